@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/Reactor.h"
+
+#include <QElapsedTimer>
+
+#include <memory>
+
+namespace kelrin {
+
+// The reactor on the Qt event loop of the calling thread. Needs a QCoreApplication.
+class QtReactor : public Reactor {
+public:
+    QtReactor();
+    ~QtReactor() override;
+
+    DateTime now() const override;
+    std::int64_t tickMs() const override;
+    std::unique_ptr<Timer> createTimer(std::function<void()> onTimeout) override;
+    void post(std::function<void()> call) override;
+    bool waitUntil(const std::function<bool()>& predicate, int timeoutMs) override;
+
+private:
+    class TimerHost;
+    class QtTimer;
+
+    QElapsedTimer m_clock;
+    std::unique_ptr<TimerHost> m_host;
+};
+
+} // namespace kelrin
