@@ -158,7 +158,8 @@ void IniFile::indexLine(Section& section, std::list<Line>::iterator line) {
     if (section.name.empty())
         return;
     if (auto key = keyName(line->text))
-        m_index.find(section.name)->second.keys.try_emplace(std::string(*key), &section, line);
+        m_index.find(section.name)
+            ->second.keys.try_emplace(std::string(*key), KeyLine{&section, line});
 }
 
 const IniFile::KeyLine* IniFile::find(std::string_view section, std::string_view key) const {
@@ -246,16 +247,19 @@ std::vector<std::string> IniFile::readList(std::string_view section,
     if (index == m_index.end())
         return entries;
     std::string prefixText(prefix);
-    int count = std::min(readInteger(section, prefixText + "Count", 0),
-                         lastListIndex(index->second, prefix));
+    int count = std::min({readInteger(section, prefixText + "Count", 0),
+                          lastListIndex(index->second, prefix), maxListLength});
     for (int i = 1; i <= count; ++i)
         entries.push_back(readString(section, prefixText + std::to_string(i)));
     return entries;
 }
 
+// A last line ending in a lone CR keeps it: only LF is added, so its text reads the same.
 void IniFile::terminate(Line& line) {
-    if (line.ending.empty() || line.ending == "\r")
+    if (line.ending.empty())
         line.ending = m_newline;
+    else if (line.ending == "\r")
+        line.ending = "\r\n";
 }
 
 IniFile::SectionIndex& IniFile::sectionForWriting(std::string_view name) {
@@ -322,9 +326,13 @@ bool IniFile::writeList(std::string_view section, const std::vector<std::string>
     writeInteger(section, prefixText + "Count", static_cast<int>(entries.size()));
     for (std::size_t i = 0; i < entries.size(); ++i)
         writeString(section, prefixText + std::to_string(i + 1), entries[i]);
-    int last = lastListIndex(m_index.find(section)->second, prefix);
-    for (int i = static_cast<int>(entries.size()) + 1; i <= last; ++i)
-        eraseKey(section, prefixText + std::to_string(i));
+    std::vector<std::string> stale;
+    for (const auto& [key, line] : m_index.find(section)->second.keys) {
+        if (listIndex(key, prefix).value_or(0) > static_cast<int>(entries.size()))
+            stale.push_back(key);
+    }
+    for (const std::string& key : stale)
+        eraseKey(section, key);
     return true;
 }
 

@@ -58,8 +58,10 @@ public:
     std::int32_t readColor(std::string_view section, std::string_view key,
                            std::int32_t fallback) const;
     // prefix + "Count" and the keys prefix + "1" .. prefix + Count; a missing entry reads as
-    // empty, but entries past the last one present are left out.
+    // empty, but entries past the last one present are left out, and a list is cut at
+    // maxListLength entries so that a damaged count cannot exhaust memory.
     std::vector<std::string> readList(std::string_view section, std::string_view prefix = {}) const;
+    static constexpr int maxListLength = 100000;
 
     // A value cannot hold a line break, so each CR and LF is written as a space. A section or
     // key name that could not be read back as written (empty, surrounding spaces, a line

@@ -81,12 +81,15 @@ TEST(IniFile, ReadsListsWithHolesAndStopsAfterTheLastEntry) {
     IniFile file = IniFile::fromText("[Highlight]\nCount=4\n1=alpha\n3=gamma\n"
                                      "[Main]\nNickCount=2\nNick1=bob\nNick2=bobby\nNick3=old\n"
                                      "[Huge]\nCount=2000000000\n1=only\n"
-                                     "[Negative]\nCount=-3\n1=x\n");
+                                     "[Negative]\nCount=-3\n1=x\n"
+                                     "[Damaged]\nCount=2147483647\n2147483647=far\n");
     EXPECT_EQ(file.readList("Highlight"), (std::vector<std::string>{"alpha", "", "gamma"}));
     EXPECT_EQ(file.readList("Main", "Nick"), (std::vector<std::string>{"bob", "bobby"}));
     EXPECT_EQ(file.readList("Huge"), std::vector<std::string>{"only"});
     EXPECT_EQ(file.readList("Negative"), std::vector<std::string>{});
     EXPECT_EQ(file.readList("Absent"), std::vector<std::string>{});
+    EXPECT_EQ(file.readList("Damaged"),
+              std::vector<std::string>(IniFile::maxListLength, std::string()));
 }
 
 TEST(IniFile, ListsSectionsAndKeysOnceInFileOrder) {
@@ -178,7 +181,7 @@ TEST(IniFile, RefusesNamesItCouldNotReadBack) {
 TEST(IniFile, RewritingAListRemovesEntriesOfTheLongerOne) {
     IniFile file = IniFile::fromText("[Main]\nNickCount=3\nNick1=a\nNick2=b\nNick3=c\nNick=x\n"
                                      "Nick05=y\n[Ignore]\nEnabled=1\nCount=2\n1=*!*@a\n2=*!*@b\n"
-                                     "7=stray\n");
+                                     "7=stray\n2147483647=far\n");
     file.writeList("Main", {"z"}, "Nick");
     file.writeList("Ignore", {});
     EXPECT_EQ(file.text(), "[Main]\nNickCount=1\nNick1=z\nNick=x\nNick05=y\n"
