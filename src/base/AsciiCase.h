@@ -6,13 +6,11 @@
 namespace kelrin {
 
 // IRC names compare with ASCII case folding only; bytes above 127 are left as they are.
-constexpr char toLowerAscii(char c)
-{
+constexpr char toLowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-constexpr char toUpperAscii(char c)
-{
+constexpr char toUpperAscii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 

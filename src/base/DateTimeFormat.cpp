@@ -11,8 +11,7 @@ namespace kelrin {
 
 namespace {
 
-constexpr std::array<const char*, 7> kShortDays = {"Sun", "Mon", "Tue", "Wed",
-                                                   "Thu", "Fri", "Sat"};
+constexpr std::array<const char*, 7> kShortDays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 constexpr std::array<const char*, 7> kLongDays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                   "Thursday", "Friday", "Saturday"};
 constexpr std::array<const char*, 12> kShortMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -21,8 +20,7 @@ constexpr std::array<const char*, 12> kLongMonths = {
     "January", "February", "March",     "April",   "May",      "June",
     "July",    "August",   "September", "October", "November", "December"};
 
-bool hasMeridiem(std::string_view pattern)
-{
+bool hasMeridiem(std::string_view pattern) {
     char quote = 0;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
@@ -46,16 +44,14 @@ public:
         , m_time(time)
         , m_twelveHour(hasMeridiem(pattern)) {}
 
-    std::string run()
-    {
+    std::string run() {
         while (m_pos < m_pattern.size())
             step();
         return std::move(m_out);
     }
 
 private:
-    void step()
-    {
+    void step() {
         const char c = m_pattern[m_pos];
         const char token = toUpperAscii(c);
         if (c == '\'' || c == '"') {
@@ -69,22 +65,37 @@ private:
         }
         const std::size_t count = runLength(c);
         switch (token) {
-        case 'D': day(count); break;
-        case 'M': (m_lastToken == 'H') ? minute(count) : month(count); break;
-        case 'Y': year(count); break;
-        case 'H': number(hour12(), count >= 2 ? 2 : 1); break;
-        case 'N': number(m_time.minute(), count >= 2 ? 2 : 1); break;
-        case 'S': number(m_time.second(), count >= 2 ? 2 : 1); break;
-        case 'Z': number(m_time.millisecond(), count >= 2 ? 3 : 1); break;
-        default: m_out.append(m_pattern.substr(m_pos, count)); break;
+        case 'D':
+            day(count);
+            break;
+        case 'M':
+            (m_lastToken == 'H') ? minute(count) : month(count);
+            break;
+        case 'Y':
+            year(count);
+            break;
+        case 'H':
+            number(hour12(), count >= 2 ? 2 : 1);
+            break;
+        case 'N':
+            number(m_time.minute(), count >= 2 ? 2 : 1);
+            break;
+        case 'S':
+            number(m_time.second(), count >= 2 ? 2 : 1);
+            break;
+        case 'Z':
+            number(m_time.millisecond(), count >= 2 ? 3 : 1);
+            break;
+        default:
+            m_out.append(m_pattern.substr(m_pos, count));
+            break;
         }
         if (token >= 'A' && token <= 'Z')
             m_lastToken = token;
         m_pos += count;
     }
 
-    std::size_t runLength(char c) const
-    {
+    std::size_t runLength(char c) const {
         const char token = toUpperAscii(c);
         if (token < 'A' || token > 'Z')
             return 1;
@@ -94,16 +105,14 @@ private:
         return end - m_pos;
     }
 
-    void quoted(char quote)
-    {
+    void quoted(char quote) {
         const std::size_t close = m_pattern.find(quote, m_pos + 1);
         const std::size_t end = close == std::string_view::npos ? m_pattern.size() : close;
         m_out.append(m_pattern.substr(m_pos + 1, end - m_pos - 1));
         m_pos = end + 1;
     }
 
-    void meridiem()
-    {
+    void meridiem() {
         const std::string_view rest = m_pattern.substr(m_pos);
         const bool pm = m_time.hour() >= 12;
         if (startsWithIgnoreCase(rest, "am/pm")) {
@@ -121,8 +130,7 @@ private:
         }
     }
 
-    void day(std::size_t count)
-    {
+    void day(std::size_t count) {
         if (count <= 2)
             number(m_time.day(), static_cast<int>(count));
         else if (count == 3)
@@ -135,8 +143,7 @@ private:
             m_out.append(formatDateTime("dddd, mmmm d, yyyy", m_time));
     }
 
-    void month(std::size_t count)
-    {
+    void month(std::size_t count) {
         if (count <= 2)
             number(m_time.month(), static_cast<int>(count));
         else if (count == 3)
@@ -147,24 +154,21 @@ private:
 
     void minute(std::size_t count) { number(m_time.minute(), count >= 2 ? 2 : 1); }
 
-    void year(std::size_t count)
-    {
+    void year(std::size_t count) {
         if (count <= 2)
             number(m_time.year() % 100, 2);
         else
             number(m_time.year(), 4);
     }
 
-    int hour12() const
-    {
+    int hour12() const {
         const int hour = m_time.hour();
         if (!m_twelveHour)
             return hour;
         return hour % 12 == 0 ? 12 : hour % 12;
     }
 
-    void number(int value, int minDigits)
-    {
+    void number(int value, int minDigits) {
         char buffer[16];
         std::snprintf(buffer, sizeof buffer, "%0*d", minDigits, value);
         m_out.append(buffer);
@@ -180,8 +184,7 @@ private:
 
 } // namespace
 
-std::string formatDateTime(std::string_view pattern, const DateTime& time)
-{
+std::string formatDateTime(std::string_view pattern, const DateTime& time) {
     return Formatter(pattern, time).run();
 }
 

@@ -2,22 +2,19 @@
 
 namespace kelrin {
 
-std::string_view WordSplitter::trimLeft(std::string_view text)
-{
+std::string_view WordSplitter::trimLeft(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && isSeparator(text[i]))
         ++i;
     return text.substr(i);
 }
 
-std::string_view WordSplitter::FirstWord(std::string_view text)
-{
+std::string_view WordSplitter::FirstWord(std::string_view text) {
     m_rest = text;
     return NextWord();
 }
 
-std::string_view WordSplitter::NextWord()
-{
+std::string_view WordSplitter::NextWord() {
     m_rest = trimLeft(m_rest);
     std::size_t end = 0;
     while (end < m_rest.size() && !isSeparator(m_rest[end]))
@@ -27,8 +24,7 @@ std::string_view WordSplitter::NextWord()
     return word;
 }
 
-std::string_view WordSplitter::RestText() const
-{
+std::string_view WordSplitter::RestText() const {
     return trimLeft(m_rest);
 }
 

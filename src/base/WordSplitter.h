@@ -26,8 +26,7 @@ private:
 };
 
 // Removes one leading ':' (the IRC trailing-parameter marker), if there is one.
-inline std::string_view stripColon(std::string_view text)
-{
+inline std::string_view stripColon(std::string_view text) {
     if (!text.empty() && text.front() == ':')
         text.remove_prefix(1);
     return text;

@@ -29,8 +29,8 @@ public:
     virtual std::unique_ptr<TcpStream> createTcpStream() = 0;
 
     // Resolves a name without blocking; the callback runs on the main loop.
-    virtual std::unique_ptr<HostLookup> lookupHost(
-        const std::string& name, std::function<void(const HostLookupResult&)> done) = 0;
+    virtual std::unique_ptr<HostLookup>
+    lookupHost(const std::string& name, std::function<void(const HostLookupResult&)> done) = 0;
 
     virtual std::string localHostName() const = 0;
     // The addresses the local host name resolves to; may block briefly.

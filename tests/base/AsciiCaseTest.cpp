@@ -7,14 +7,12 @@
 namespace kelrin {
 namespace {
 
-TEST(AsciiCase, FoldsOnlyAsciiLetters)
-{
+TEST(AsciiCase, FoldsOnlyAsciiLetters) {
     EXPECT_EQ(toUpperAscii("ping \xe9z[]"), "PING \xe9Z[]");
     EXPECT_EQ(toLowerAscii("NiCk\xC9"), "nick\xC9");
 }
 
-TEST(AsciiCase, ComparesIgnoringCase)
-{
+TEST(AsciiCase, ComparesIgnoringCase) {
     EXPECT_TRUE(equalsIgnoreCase("Main", "mAIN"));
     EXPECT_FALSE(equalsIgnoreCase("Main", "Mains"));
     EXPECT_TRUE(startsWithIgnoreCase("HTTP://x", "http://"));
@@ -23,8 +21,7 @@ TEST(AsciiCase, ComparesIgnoringCase)
     EXPECT_FALSE(containsIgnoreCase("abc", "abd"));
 }
 
-TEST(AsciiCase, OrdersMapKeysIgnoringCase)
-{
+TEST(AsciiCase, OrdersMapKeysIgnoringCase) {
     std::map<std::string, int, LessIgnoreCase> map;
     map["Colors"] = 1;
     map["COLORS"] = 2;

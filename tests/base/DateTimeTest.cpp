@@ -7,16 +7,14 @@
 namespace kelrin {
 namespace {
 
-TEST(DateTime, ConvertsUnixSecondsWithoutZoneAdjustment)
-{
+TEST(DateTime, ConvertsUnixSecondsWithoutZoneAdjustment) {
     const DateTime t = DateTime::fromUnixSeconds(1000000000);
     EXPECT_EQ(t, DateTime::fromCivil(2001, 9, 9, 1, 46, 40));
     EXPECT_EQ(t.unixSeconds(), 1000000000);
     EXPECT_EQ(t.dayOfWeek(), 0); // a Sunday
 }
 
-TEST(DateTime, ReadsBackItsFields)
-{
+TEST(DateTime, ReadsBackItsFields) {
     const DateTime t = DateTime::fromCivil(2024, 2, 29, 23, 59, 58, 7);
     EXPECT_EQ(t.year(), 2024);
     EXPECT_EQ(t.month(), 2);
@@ -34,13 +32,14 @@ struct FormatCase {
     const char* pattern;
     DateTime time;
     const char* expected;
-    friend std::ostream& operator<<(std::ostream& out, const FormatCase& c) { return out << c.name; }
+    friend std::ostream& operator<<(std::ostream& out, const FormatCase& c) {
+        return out << c.name;
+    }
 };
 
 class DateTimeFormatTest : public testing::TestWithParam<FormatCase> {};
 
-TEST_P(DateTimeFormatTest, Formats)
-{
+TEST_P(DateTimeFormatTest, Formats) {
     EXPECT_EQ(formatDateTime(GetParam().pattern, GetParam().time), GetParam().expected);
 }
 

@@ -8,12 +8,13 @@
 namespace kelrin::test {
 namespace {
 
-TEST(FakeReactor, FiresDueTimersInOrderOfDueTime)
-{
+TEST(FakeReactor, FiresDueTimersInOrderOfDueTime) {
     FakeReactor reactor;
     std::vector<std::string> fired;
-    auto slow = reactor.createTimer([&] { fired.push_back("slow@" + std::to_string(reactor.tickMs())); });
-    auto fast = reactor.createTimer([&] { fired.push_back("fast@" + std::to_string(reactor.tickMs())); });
+    auto slow =
+        reactor.createTimer([&] { fired.push_back("slow@" + std::to_string(reactor.tickMs())); });
+    auto fast =
+        reactor.createTimer([&] { fired.push_back("fast@" + std::to_string(reactor.tickMs())); });
     slow->setInterval(300);
     fast->setInterval(200);
     slow->start();
@@ -24,8 +25,7 @@ TEST(FakeReactor, FiresDueTimersInOrderOfDueTime)
     EXPECT_EQ(reactor.tickMs(), 650);
 }
 
-TEST(FakeReactor, StoppedSingleShotAndDestroyedTimersStayQuiet)
-{
+TEST(FakeReactor, StoppedSingleShotAndDestroyedTimersStayQuiet) {
     FakeReactor reactor;
     int single = 0;
     int stopped = 0;
@@ -48,8 +48,7 @@ TEST(FakeReactor, StoppedSingleShotAndDestroyedTimersStayQuiet)
     EXPECT_FALSE(once->isActive());
 }
 
-TEST(FakeReactor, WaitUntilAdvancesOnlyAsFarAsNeeded)
-{
+TEST(FakeReactor, WaitUntilAdvancesOnlyAsFarAsNeeded) {
     FakeReactor reactor;
     bool done = false;
     auto timer = reactor.createTimer([&] { done = true; });
@@ -61,8 +60,7 @@ TEST(FakeReactor, WaitUntilAdvancesOnlyAsFarAsNeeded)
     EXPECT_EQ(reactor.tickMs(), 220);
 }
 
-TEST(FakeReactor, PostedCallsRunInOrderAndMayPostMore)
-{
+TEST(FakeReactor, PostedCallsRunInOrderAndMayPostMore) {
     FakeReactor reactor;
     std::string order;
     reactor.post([&] {
@@ -74,8 +72,7 @@ TEST(FakeReactor, PostedCallsRunInOrderAndMayPostMore)
     EXPECT_EQ(order, "abc");
 }
 
-TEST(FakeReactor, WallClockMovesWithVirtualTime)
-{
+TEST(FakeReactor, WallClockMovesWithVirtualTime) {
     FakeReactor reactor(DateTime::fromCivil(2024, 3, 2, 23, 59, 59));
     reactor.advance(1500);
     EXPECT_EQ(reactor.now(), DateTime::fromCivil(2024, 3, 3, 0, 0, 0, 500));

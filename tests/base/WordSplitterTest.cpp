@@ -19,8 +19,7 @@ struct SplitCase {
 
 class WordSplitterTest : public testing::TestWithParam<SplitCase> {};
 
-TEST_P(WordSplitterTest, TakesWordsAndLeavesTheRest)
-{
+TEST_P(WordSplitterTest, TakesWordsAndLeavesTheRest) {
     const SplitCase& c = GetParam();
     WordSplitter splitter;
     std::vector<std::string> words;
@@ -32,19 +31,19 @@ TEST_P(WordSplitterTest, TakesWordsAndLeavesTheRest)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WordSplitterTest,
-    testing::Values(
-        SplitCase{"Plain", ":nick!u@h PRIVMSG #c :hello there", {":nick!u@h", "PRIVMSG", "#c"},
-                  ":hello there"},
-        SplitCase{"LeadingSeparators", " \t\r\nword rest", {"word"}, "rest"},
-        SplitCase{"TabsAndCrInsideSeparate", "a\tb\rc\nd", {"a", "b", "c"}, "d"},
-        SplitCase{"RunsOfSpaces", "a    b   ", {"a", "b"}, ""},
-        SplitCase{"Exhausted", "one", {"one", "", ""}, ""},
-        SplitCase{"Empty", "", {""}, ""},
-        SplitCase{"RestKeepsInnerSpacing", "cmd  x  y   z ", {"cmd"}, "x  y   z "}),
+    testing::Values(SplitCase{"Plain",
+                              ":nick!u@h PRIVMSG #c :hello there",
+                              {":nick!u@h", "PRIVMSG", "#c"},
+                              ":hello there"},
+                    SplitCase{"LeadingSeparators", " \t\r\nword rest", {"word"}, "rest"},
+                    SplitCase{"TabsAndCrInsideSeparate", "a\tb\rc\nd", {"a", "b", "c"}, "d"},
+                    SplitCase{"RunsOfSpaces", "a    b   ", {"a", "b"}, ""},
+                    SplitCase{"Exhausted", "one", {"one", "", ""}, ""},
+                    SplitCase{"Empty", "", {""}, ""},
+                    SplitCase{"RestKeepsInnerSpacing", "cmd  x  y   z ", {"cmd"}, "x  y   z "}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(StripColon, RemovesOnlyOneLeadingColon)
-{
+TEST(StripColon, RemovesOnlyOneLeadingColon) {
     EXPECT_EQ(stripColon("::x"), ":x");
     EXPECT_EQ(stripColon("x:"), "x:");
     EXPECT_EQ(stripColon(""), "");

@@ -12,28 +12,24 @@ public:
         , m_id(id)
         , m_onTimeout(std::move(onTimeout)) {}
 
-    ~FakeTimer() override
-    {
+    ~FakeTimer() override {
         if (*m_alive)
             m_reactor.forget(m_id);
     }
 
-    void start() override
-    {
+    void start() override {
         m_active = true;
         m_reactor.schedule(m_id, m_reactor.m_elapsedMs + m_interval);
     }
 
-    void stop() override
-    {
+    void stop() override {
         m_active = false;
         m_reactor.unschedule(m_id);
     }
 
     bool isActive() const override { return m_active; }
 
-    void setInterval(int milliseconds) override
-    {
+    void setInterval(int milliseconds) override {
         m_interval = milliseconds < 0 ? 0 : milliseconds;
         if (m_active)
             start();
@@ -43,8 +39,7 @@ public:
     void setSingleShot(bool singleShot) override { m_singleShot = singleShot; }
 
     // Called by the reactor when the timer falls due.
-    void fire()
-    {
+    void fire() {
         if (m_singleShot)
             stop();
         else
@@ -66,31 +61,26 @@ private:
 FakeReactor::FakeReactor(DateTime start)
     : m_start(start) {}
 
-FakeReactor::~FakeReactor()
-{
+FakeReactor::~FakeReactor() {
     *m_alive = false;
 }
 
-DateTime FakeReactor::now() const
-{
+DateTime FakeReactor::now() const {
     return m_start.addMilliseconds(m_elapsedMs);
 }
 
-std::unique_ptr<Timer> FakeReactor::createTimer(std::function<void()> onTimeout)
-{
+std::unique_ptr<Timer> FakeReactor::createTimer(std::function<void()> onTimeout) {
     const int id = m_nextTimerId++;
     auto timer = std::make_unique<FakeTimer>(*this, id, std::move(onTimeout));
     m_timers[id] = TimerEntry{timer.get()};
     return timer;
 }
 
-void FakeReactor::post(std::function<void()> call)
-{
+void FakeReactor::post(std::function<void()> call) {
     m_posted.push_back(std::move(call));
 }
 
-void FakeReactor::runPending()
-{
+void FakeReactor::runPending() {
     while (!m_posted.empty()) {
         auto call = std::move(m_posted.front());
         m_posted.pop_front();
@@ -98,8 +88,7 @@ void FakeReactor::runPending()
     }
 }
 
-bool FakeReactor::waitUntil(const std::function<bool()>& predicate, int timeoutMs)
-{
+bool FakeReactor::waitUntil(const std::function<bool()>& predicate, int timeoutMs) {
     const std::int64_t deadline = m_elapsedMs + (timeoutMs < 0 ? 0 : timeoutMs);
     runPending();
     while (!predicate()) {
@@ -112,8 +101,7 @@ bool FakeReactor::waitUntil(const std::function<bool()>& predicate, int timeoutM
     return true;
 }
 
-void FakeReactor::advance(std::int64_t milliseconds)
-{
+void FakeReactor::advance(std::int64_t milliseconds) {
     const std::int64_t target = m_elapsedMs + milliseconds;
     runPending();
     while (fireNextDue(target))
@@ -121,21 +109,18 @@ void FakeReactor::advance(std::int64_t milliseconds)
     m_elapsedMs = target;
 }
 
-void FakeReactor::setWallClock(DateTime time)
-{
+void FakeReactor::setWallClock(DateTime time) {
     m_start = time.addMilliseconds(-m_elapsedMs);
 }
 
-int FakeReactor::activeTimerCount() const
-{
+int FakeReactor::activeTimerCount() const {
     int count = 0;
     for (const auto& [id, entry] : m_timers)
         count += entry.due >= 0 ? 1 : 0;
     return count;
 }
 
-void FakeReactor::schedule(int id, std::int64_t due)
-{
+void FakeReactor::schedule(int id, std::int64_t due) {
     auto it = m_timers.find(id);
     if (it != m_timers.end()) {
         it->second.due = due;
@@ -143,20 +128,17 @@ void FakeReactor::schedule(int id, std::int64_t due)
     }
 }
 
-void FakeReactor::unschedule(int id)
-{
+void FakeReactor::unschedule(int id) {
     auto it = m_timers.find(id);
     if (it != m_timers.end())
         it->second.due = -1;
 }
 
-void FakeReactor::forget(int id)
-{
+void FakeReactor::forget(int id) {
     m_timers.erase(id);
 }
 
-bool FakeReactor::fireNextDue(std::int64_t limit)
-{
+bool FakeReactor::fireNextDue(std::int64_t limit) {
     int nextId = 0;
     std::int64_t nextDue = std::numeric_limits<std::int64_t>::max();
     std::uint64_t nextOrder = 0;

@@ -6,8 +6,7 @@ namespace kelrin::test {
 
 namespace {
 
-std::string key(const std::string& host, std::uint16_t port)
-{
+std::string key(const std::string& host, std::uint16_t port) {
     return host + ":" + std::to_string(port);
 }
 
@@ -27,13 +26,11 @@ MemoryTcpStream::MemoryTcpStream(MemoryNetwork& network, Reactor& reactor)
     : m_network(network)
     , m_reactor(reactor) {}
 
-MemoryTcpStream::~MemoryTcpStream()
-{
+MemoryTcpStream::~MemoryTcpStream() {
     m_network.forget(*this);
 }
 
-void MemoryTcpStream::connectToHost(const std::string& host, std::uint16_t port)
-{
+void MemoryTcpStream::connectToHost(const std::string& host, std::uint16_t port) {
     m_host = host;
     m_port = port;
     m_state = State::Connecting;
@@ -44,81 +41,68 @@ void MemoryTcpStream::connectToHost(const std::string& host, std::uint16_t port)
     m_network.connecting(*this);
 }
 
-void MemoryTcpStream::startClientTls(const TlsOptions& options)
-{
+void MemoryTcpStream::startClientTls(const TlsOptions& options) {
     m_tlsRequested = true;
     m_tlsOptions = options;
 }
 
-bool MemoryTcpStream::write(std::string_view bytes)
-{
+bool MemoryTcpStream::write(std::string_view bytes) {
     if (m_state != State::Connected || m_failWrites)
         return false;
     m_written.append(bytes);
     return true;
 }
 
-void MemoryTcpStream::close()
-{
+void MemoryTcpStream::close() {
     if (m_state != State::Unconnected)
         m_closedByClient = true;
     m_state = State::Unconnected;
     m_encrypted = false;
 }
 
-std::vector<Certificate> MemoryTcpStream::peerCertificateChain() const
-{
+std::vector<Certificate> MemoryTcpStream::peerCertificateChain() const {
     return m_chain;
 }
 
-std::string MemoryTcpStream::localAddress() const
-{
+std::string MemoryTcpStream::localAddress() const {
     return m_state == State::Connected ? "127.0.0.1" : "";
 }
 
-void MemoryTcpStream::accept()
-{
+void MemoryTcpStream::accept() {
     m_state = State::Connected;
     if (m_handlers.onConnected)
         m_handlers.onConnected();
 }
 
-void MemoryTcpStream::refuse(SocketError error)
-{
+void MemoryTcpStream::refuse(SocketError error) {
     fail(std::move(error));
 }
 
-void MemoryTcpStream::sendBytes(std::string_view bytes)
-{
+void MemoryTcpStream::sendBytes(std::string_view bytes) {
     if (m_state == State::Connected && m_handlers.onData)
         m_handlers.onData(bytes);
 }
 
-void MemoryTcpStream::sendLine(std::string_view line)
-{
+void MemoryTcpStream::sendLine(std::string_view line) {
     sendBytes(std::string(line) + "\r\n");
 }
 
-void MemoryTcpStream::closeFromPeer(SocketError error)
-{
+void MemoryTcpStream::closeFromPeer(SocketError error) {
     fail(std::move(error));
 }
 
-void MemoryTcpStream::completeTls(std::vector<Certificate> chain)
-{
+void MemoryTcpStream::completeTls(std::vector<Certificate> chain) {
     m_chain = std::move(chain);
     m_encrypted = true;
     if (m_handlers.onEncrypted)
         m_handlers.onEncrypted();
 }
 
-void MemoryTcpStream::failTls(std::string text)
-{
+void MemoryTcpStream::failTls(std::string text) {
     fail({SocketError::Kind::Tls, std::move(text)});
 }
 
-void MemoryTcpStream::fail(SocketError error)
-{
+void MemoryTcpStream::fail(SocketError error) {
     if (m_state == State::Unconnected)
         return;
     m_state = State::Unconnected;
@@ -127,8 +111,7 @@ void MemoryTcpStream::fail(SocketError error)
         m_handlers.onError(error);
 }
 
-std::vector<std::string> MemoryTcpStream::writtenLines() const
-{
+std::vector<std::string> MemoryTcpStream::writtenLines() const {
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t end; (end = m_written.find("\r\n", start)) != std::string::npos;
@@ -137,8 +120,7 @@ std::vector<std::string> MemoryTcpStream::writtenLines() const
     return lines;
 }
 
-std::vector<std::string> MemoryTcpStream::takeWrittenLines()
-{
+std::vector<std::string> MemoryTcpStream::takeWrittenLines() {
     auto lines = writtenLines();
     std::vector<std::string> fresh(lines.begin() + static_cast<std::ptrdiff_t>(m_taken),
                                    lines.end());
@@ -149,16 +131,15 @@ std::vector<std::string> MemoryTcpStream::takeWrittenLines()
 MemoryNetwork::MemoryNetwork(Reactor& reactor)
     : m_reactor(reactor) {}
 
-std::unique_ptr<TcpStream> MemoryNetwork::createTcpStream()
-{
+std::unique_ptr<TcpStream> MemoryNetwork::createTcpStream() {
     auto stream = std::make_unique<MemoryTcpStream>(*this, m_reactor);
     m_streams.push_back(stream.get());
     return stream;
 }
 
-std::unique_ptr<HostLookup> MemoryNetwork::lookupHost(
-    const std::string& name, std::function<void(const HostLookupResult&)> done)
-{
+std::unique_ptr<HostLookup>
+MemoryNetwork::lookupHost(const std::string& name,
+                          std::function<void(const HostLookupResult&)> done) {
     auto live = std::make_shared<bool>(true);
     HostLookupResult result;
     if (auto it = m_hosts.find(name); it != m_hosts.end())
@@ -172,29 +153,24 @@ std::unique_ptr<HostLookup> MemoryNetwork::lookupHost(
     return std::make_unique<MemoryHostLookup>(live);
 }
 
-void MemoryNetwork::refuseConnections(std::string host, std::uint16_t port, SocketError error)
-{
+void MemoryNetwork::refuseConnections(std::string host, std::uint16_t port, SocketError error) {
     m_scripted[key(host, port)] = std::move(error);
 }
 
-void MemoryNetwork::acceptConnections(std::string host, std::uint16_t port)
-{
+void MemoryNetwork::acceptConnections(std::string host, std::uint16_t port) {
     m_scripted[key(host, port)] = std::nullopt;
 }
 
-void MemoryNetwork::addHost(std::string name, std::vector<std::string> addresses)
-{
+void MemoryNetwork::addHost(std::string name, std::vector<std::string> addresses) {
     m_hosts[std::move(name)] = std::move(addresses);
 }
 
-void MemoryNetwork::setLocalHost(std::string name, std::vector<std::string> addresses)
-{
+void MemoryNetwork::setLocalHost(std::string name, std::vector<std::string> addresses) {
     m_localHostName = std::move(name);
     m_localAddresses = std::move(addresses);
 }
 
-void MemoryNetwork::connecting(MemoryTcpStream& stream)
-{
+void MemoryNetwork::connecting(MemoryTcpStream& stream) {
     const std::string target = key(stream.host(), stream.port());
     m_attempts.push_back(target);
     auto scripted = m_scripted.find(target);
@@ -215,8 +191,7 @@ void MemoryNetwork::connecting(MemoryTcpStream& stream)
     });
 }
 
-void MemoryNetwork::forget(MemoryTcpStream& stream)
-{
+void MemoryNetwork::forget(MemoryTcpStream& stream) {
     m_streams.erase(std::remove(m_streams.begin(), m_streams.end(), &stream), m_streams.end());
 }
 

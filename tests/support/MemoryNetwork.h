@@ -50,7 +50,10 @@ public:
     std::vector<std::string> writtenLines() const;
     // Returns the complete lines written since the last call.
     std::vector<std::string> takeWrittenLines();
-    void clearWritten() { m_written.clear(); m_taken = 0; }
+    void clearWritten() {
+        m_written.clear();
+        m_taken = 0;
+    }
     bool closedByClient() const { return m_closedByClient; }
     // Tells connection attempts apart, even across streams.
     std::uint64_t attemptId() const { return m_attemptId; }
@@ -81,8 +84,8 @@ public:
     explicit MemoryNetwork(Reactor& reactor);
 
     std::unique_ptr<TcpStream> createTcpStream() override;
-    std::unique_ptr<HostLookup> lookupHost(
-        const std::string& name, std::function<void(const HostLookupResult&)> done) override;
+    std::unique_ptr<HostLookup>
+    lookupHost(const std::string& name, std::function<void(const HostLookupResult&)> done) override;
     std::string localHostName() const override { return m_localHostName; }
     std::vector<std::string> localHostAddresses() const override { return m_localAddresses; }
 
