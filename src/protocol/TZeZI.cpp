@@ -1,0 +1,122 @@
+#include "protocol/TZeZI.h"
+
+#include "protocol/Connector.h"
+#include "protocol/FireEvent.h"
+#include "protocol/Ipv4Address.h"
+#include "protocol/SocketErrorText.h"
+
+#include <exception>
+
+namespace kelrin {
+
+namespace {
+constexpr std::size_t kMaxHostName = 64;
+constexpr int kQuitGraceMs = 100;
+} // namespace
+
+TZeZI::TZeZI(Reactor& reactor, Network& network)
+    : m_reactor(reactor)
+    , m_network(network)
+    , m_connector(std::make_unique<Connector>(*this, reactor, network))
+    , m_sendTimer(reactor.createTimer([this] { queueTick(); })) {
+    m_sendTimer->setInterval(m_floodInterval);
+    m_sendTimer->start();
+}
+
+TZeZI::~TZeZI() = default;
+
+void TZeZI::Connect() {
+    AttemptNo = 1;
+    AbortConnect = false;
+    if (Host.empty()) {
+        fireEvent(OnServerMsg, std::string("* No HOST specified"));
+        return;
+    }
+    ServerLink::Target target{Host, Port, {}, false, {}};
+    if (State == TSessionState::ssDisconnected)
+        fireEvent(OnPreConnection);
+    target.socks = SocksInfo;
+    target.tls = InterceptEnabled;
+    target.tlsOptions = Intercept;
+    m_connector->start(std::move(target));
+}
+
+void TZeZI::Disconnect() {
+    State = TSessionState::ssDisconnected;
+    if (m_connector->stop())
+        endOfConnection(false);
+}
+
+void TZeZI::Quit(const std::string& Message) {
+    SendLine("QUIT :" + Message, false);
+    m_reactor.waitUntil([this] { return !m_connector->isEstablished(); }, kQuitGraceMs);
+    Disconnect();
+}
+
+void TZeZI::connectedStep() {
+    State = TSessionState::ssRegistering;
+    fireEvent(OnConnect);
+    const TUser user = UserInfo;
+    const bool quoteEmail = user.Email.find(':') != std::string::npos;
+    const std::string email = quoteEmail ? '"' + user.Email + '"' : user.Email;
+    std::vector<std::string> lines;
+    if (!user.Password.empty())
+        lines.push_back("PASS :" + user.Password);
+    lines.push_back("NICK " + user.Nick);
+    lines.push_back("USER " + user.Nick + " " + email + " LOCALHOST :" + user.UserName);
+    // A handler may end the connection on the way; the rest would only say "Not connected".
+    for (const std::string& line : lines) {
+        if (!m_connector->isEstablished())
+            return;
+        sendNow(line);
+    }
+}
+
+void TZeZI::lineReceived(const std::string& line) {
+    // A line that cannot be handled is dropped; the connection goes on with the next one.
+    try {
+        ProcessLine(line);
+    } catch (const std::exception& error) {
+        reportError(error.what());
+    } catch (...) {
+        reportError("Unknown error while handling a line from the server");
+    }
+}
+
+void TZeZI::connectionLost(const std::string& text) {
+    reportError(text);
+    endOfConnection(false);
+}
+
+void TZeZI::endOfConnection(bool emptyQueue) {
+    State = TSessionState::ssDisconnected;
+    if (emptyQueue)
+        SendQueue.clear();
+    fireEvent(OnDisConnect);
+    AltNickSent = false;
+}
+
+void TZeZI::reportError(const std::string& text) {
+    fireEvent(OnServerError, oneLine(text));
+}
+
+std::string TZeZI::LocalHostName() const {
+    return m_network.localHostName().substr(0, kMaxHostName);
+}
+
+// DCC offers carry an IPv4 address, so the last IPv4 address of the host is the one used.
+std::string TZeZI::LocalIP() const {
+    if (!LocalIPOverride.empty())
+        return LocalIPOverride;
+    const std::vector<std::string> addresses = m_network.localHostAddresses();
+    for (auto it = addresses.rbegin(); it != addresses.rend(); ++it)
+        if (parseIPv4(*it))
+            return *it;
+    return {};
+}
+
+std::uint32_t TZeZI::LocalIPNumber() const {
+    return parseIPv4(LocalIP()).value_or(0);
+}
+
+} // namespace kelrin
