@@ -198,6 +198,8 @@ void QtTcpStream::runDeferred() {
 }
 
 void QtTcpStream::readAvailable() {
+    if (!m_socket->isOpen() || m_socket->bytesAvailable() <= 0)
+        return;
     const QByteArray bytes = m_socket->readAll();
     if (bytes.isEmpty())
         return;
