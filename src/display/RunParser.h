@@ -1,0 +1,64 @@
+#pragma once
+
+#include "display/Color.h"
+#include "display/ConsoleTypes.h"
+#include "display/Palette.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace kelrin {
+
+class StoredLineBuilder;
+class TextMeasurer;
+
+// What the control codes of one line switch between.
+struct RunSettings {
+    TColor defaultFg = 0; // the line's own colour
+    TColor background = 0;
+    TColor linkColor = 0;
+    TColor boldColor = 0;
+    TColor italicColor = 0;
+    const std::array<TFontSpec, kFontKindCount>* fonts = nullptr;
+    const TPalette* palette = nullptr;
+};
+
+// Splits one line of display text into runs: a run ends at a space (which it keeps), before a
+// control code, and where its text becomes a smiley. Each code changes the state the next run
+// gets; the codes a run followed are recorded with it for copying.
+class RunParser {
+public:
+    RunParser(const RunSettings& settings, StoredLineBuilder& out, const TextMeasurer& measurer);
+
+    void parse(std::string_view text, int glyph);
+
+private:
+    enum class PendingColor { None, Numbered, Hex };
+
+    void scan(std::string_view text);
+    void applyCode(char c, std::string_view text, std::size_t at);
+    void finishRun(std::string_view text, std::size_t end, bool emitEmpty);
+    bool takeSmiley(std::string_view text, std::size_t end);
+    std::size_t applyColorArguments(std::string_view run);
+    void applyAnsi(std::string_view sequence);
+    void toggleStyle(TFontStyles bit, TColor switchColor);
+    void toggleFont(TFontKind kind);
+    void resetColors();
+    void emit(std::string_view text, int glyph);
+
+    const RunSettings& m_settings;
+    StoredLineBuilder& m_out;
+    const TextMeasurer& m_measurer;
+
+    TColor m_fg = 0;
+    TColor m_bg = 0;
+    TFontStyles m_style = 0;
+    TFontKind m_font = TFontKind::Main;
+    PendingColor m_pendingColor = PendingColor::None;
+    bool m_stamp = true;
+    std::size_t m_runStart = 0;
+    std::string m_codes;
+};
+
+} // namespace kelrin
