@@ -1,0 +1,66 @@
+#include "config/StartupFolders.h"
+
+#include "config/KelrinIni.h"
+#include "config/ProfileSections.h"
+
+namespace kelrin {
+
+namespace {
+
+bool ensureFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return std::filesystem::is_directory(folder, error);
+}
+
+// The folder a setting names, or its default under the data folder when the named one
+// cannot be created.
+std::filesystem::path prepareFolder(const Folders& folders, const std::string& setting,
+                                    const std::string& fallback, std::string_view message,
+                                    const StartupReporter& report) {
+    std::filesystem::path folder = folders.resolve(setting);
+    if (ensureFolder(folder))
+        return folder;
+    std::filesystem::path defaultFolder = folders.resolve(fallback);
+    ensureFolder(defaultFolder);
+    if (report)
+        report(std::string(message) + defaultFolder.string());
+    return defaultFolder;
+}
+
+} // namespace
+
+StartupFolders resolveStartupFolders(const Folders& folders, const StartupReporter& report) {
+    StartupFolders result;
+    result.profile = ProfilePath(folders);
+    if (!std::filesystem::exists(result.profile))
+        result.profile = folders.data() / "default.kpf";
+
+    IniFile profile(result.profile);
+    LogSettings logs;
+    logs.load(profile);
+    MediaSettings media;
+    media.load(profile);
+    DCCSettings dcc;
+    dcc.load(profile);
+    const LogSettings defaultLogs;
+    const MediaSettings defaultMedia;
+    const DCCSettings defaultDcc;
+
+    result.logs = prepareFolder(folders, logs.LogPath, defaultLogs.LogPath,
+                                "Invalid logfile directory. Resetting to ", report);
+    result.media = prepareFolder(folders, media.SoundPath, defaultMedia.SoundPath,
+                                 "Invalid media directory. Resetting to ", report);
+    result.downloads = prepareFolder(folders, dcc.Folder, defaultDcc.Folder,
+                                     "Invalid download directory. Resetting to ", report);
+    result.uploads = prepareFolder(folders, dcc.Upload, defaultDcc.Upload,
+                                   "Invalid upload directory. Resetting to ", report);
+    return result;
+}
+
+void createPluginsFolder(const Folders& folders, const StartupReporter& report) {
+    if (!ensureFolder(folders.program() / "Plugins") && report)
+        report("Cannot create Plugins folder!");
+}
+
+} // namespace kelrin
