@@ -23,8 +23,7 @@ std::string defaultUserInfoReply() {
 }
 
 std::string defaultClientInfoReply() {
-    return "Kelrin IRC - " + std::string(productWebAddress) +
-           " - ACTION CLIENTINFO DCC FINGER PING SOUND TIME USERINFO VERSION";
+    return "Kelrin IRC - " + std::string(productWebAddress);
 }
 
 } // namespace kelrin
