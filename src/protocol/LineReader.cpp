@@ -17,16 +17,21 @@ void LineReader::append(std::string_view bytes) {
 }
 
 LineReader::Result LineReader::next(std::string& line) {
-    const std::size_t window = std::min(pending(), m_maxLine + 1);
+    // The limit counts the line itself; its CR LF may come on top.
+    const std::size_t window = std::min(pending(), m_maxLine + 2);
     const char* begin = m_buffer.data() + m_start;
     const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', window));
-    if (!lf)
-        return pending() > m_maxLine ? Result::TooLong : Result::NeedMore;
+    if (!lf) {
+        const bool crMayFollow = pending() == m_maxLine + 1 && begin[m_maxLine] == '\r';
+        return pending() > m_maxLine && !crMayFollow ? Result::TooLong : Result::NeedMore;
+    }
     std::size_t length = static_cast<std::size_t>(lf - begin);
-    m_start += length + 1;
     if (length > 0 && begin[length - 1] == '\r')
         --length;
+    if (length > m_maxLine)
+        return Result::TooLong;
     line.assign(begin, length);
+    m_start += static_cast<std::size_t>(lf - begin) + 1;
     return Result::Line;
 }
 

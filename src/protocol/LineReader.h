@@ -7,7 +7,7 @@
 namespace kelrin {
 
 // Cuts received bytes into lines: LF ends a line, and one CR right before it is dropped. A
-// line may be at most maxLine bytes before its LF; a longer one stops the reader, so a
+// line may have at most maxLine bytes besides its CR LF; a longer one stops the reader, so a
 // hostile peer cannot make the buffer grow without bound.
 class LineReader {
 public:
