@@ -1,0 +1,171 @@
+#include "ConsoleFixture.h"
+
+namespace kelrin::test {
+namespace {
+
+std::vector<std::string> linesOf(const TCustomConsole& console) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < console.LineCount(); ++i)
+        out.emplace_back(console.Lines(i));
+    return out;
+}
+
+TEST_F(ConsoleTest, CrLfAddsOneLinePerPieceAndLogsEachOnce) {
+    std::vector<std::string> logged;
+    int changes = 0;
+    console.SetLogging(true);
+    console.OnLogging = [&](const std::string& text) { logged.push_back(text); };
+    console.OnChange = [&] { ++changes; };
+
+    console.AddBmp(5, kDefaultFg, "one two\r\nthree\r\n");
+
+    EXPECT_EQ(logged, (std::vector<std::string>{"* one two", "* three"}));
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(linesOf(console), (std::vector<std::string>{"one two", "three"}));
+    EXPECT_EQ(console.LastLine(), "three");
+    ASSERT_EQ(console.RawLineCount(), 2u);
+    EXPECT_EQ(console.RawLine(1).Parts[0].Glyph, 5);
+    EXPECT_EQ(console.BufferText(), "one two\r\nthree");
+}
+
+TEST_F(ConsoleTest, LoggingOffOrUnassignedLogsNothing) {
+    int logged = 0;
+    console.OnLogging = [&](const std::string&) { ++logged; };
+    console.AddFg(kDefaultFg, "quiet");
+    console.SetLogging(true);
+    console.OnLogging = nullptr;
+    console.AddFg(kDefaultFg, "unassigned");
+    EXPECT_EQ(logged, 0);
+    EXPECT_EQ(console.RawLineCount(), 2u);
+}
+
+TEST_F(ConsoleTest, MaxBufferTrimsAtTheBottom) {
+    console.SetMaxBuffer(3);
+    for (const char* text : {"1", "2", "3", "4", "5"})
+        console.AddFg(kDefaultFg, text);
+    EXPECT_EQ(items(), (std::vector<std::string>{"3", "4", "5"}));
+    EXPECT_EQ(console.RawLineCount(), 3u);
+    EXPECT_EQ(linesOf(console), (std::vector<std::string>{"3", "4", "5"}));
+    EXPECT_EQ(console.Pos(), 2);
+    EXPECT_EQ(console.MaxPos(), 2);
+}
+
+TEST_F(ConsoleTest, TrimmingWaitsWhileScrolledBack) {
+    console.SetMaxBuffer(3);
+    console.AddFg(kDefaultFg, "1");
+    console.AddFg(kDefaultFg, "2");
+    console.ScrollLinesUp(1);
+    for (const char* text : {"3", "4", "5", "6"})
+        console.AddFg(kDefaultFg, text);
+    EXPECT_EQ(console.RawLineCount(), 6u);
+    EXPECT_EQ(console.Pos(), 0); // the view stays where the user left it
+    EXPECT_EQ(console.MaxPos(), 5);
+
+    console.VerticalScroll(TScrollAction::ToEnd);
+    console.AddFg(kDefaultFg, "7");
+    EXPECT_EQ(items(), (std::vector<std::string>{"5", "6", "7"}));
+    EXPECT_EQ(linesOf(console), (std::vector<std::string>{"5", "6", "7"}));
+    EXPECT_EQ(console.Pos(), 2);
+}
+
+TEST_F(ConsoleTest, TrimmingWaitsWhileSelecting) {
+    console.SetMaxBuffer(2);
+    console.AddFg(kDefaultFg, "1");
+    console.AddFg(kDefaultFg, "2");
+    console.MouseDown(TMouseButton::Left, 5, 95);
+    console.AddFg(kDefaultFg, "3");
+    console.AddFg(kDefaultFg, "4");
+    EXPECT_EQ(console.RawLineCount(), 4u);
+    EXPECT_EQ(console.Pos(), 1);
+
+    console.MouseUp(TMouseButton::Left, 5, 95);
+    EXPECT_EQ(console.Pos(), 3); // back to the bottom, where the selection started
+    console.AddFg(kDefaultFg, "5");
+    EXPECT_EQ(items(), (std::vector<std::string>{"4", "5"}));
+}
+
+TEST_F(ConsoleTest, NoMaxBufferKeepsEverything) {
+    console.SetMaxBuffer(0);
+    for (int i = 0; i < 300; ++i)
+        console.AddFg(kDefaultFg, std::to_string(i));
+    EXPECT_EQ(console.RawLineCount(), 300u);
+    EXPECT_EQ(console.LineCount(), 300u);
+}
+
+TEST_F(ConsoleTest, ClearKeepsLines) {
+    console.AddFg(kDefaultFg, "\x02one");
+    console.AddFg(kDefaultFg, "two");
+    console.Clear();
+    EXPECT_EQ(console.RawLineCount(), 0u);
+    EXPECT_EQ(console.DrawLineCount(), 0u);
+    EXPECT_EQ(console.Pos(), 0);
+    EXPECT_EQ(console.MaxPos(), 0);
+    EXPECT_EQ(console.BufferText(), "");
+    EXPECT_EQ(linesOf(console), (std::vector<std::string>{"\x02one", "two"}));
+
+    console.AddFg(kDefaultFg, "three");
+    EXPECT_EQ(items(), (std::vector<std::string>{"three"}));
+    EXPECT_EQ(linesOf(console), (std::vector<std::string>{"\x02one", "two", "three"}));
+}
+
+TEST_F(ConsoleTest, ClearedLinesCountTowardsTheBound) {
+    console.SetMaxBuffer(2);
+    console.AddFg(kDefaultFg, "old");
+    console.Clear();
+    console.AddFg(kDefaultFg, "a");
+    console.AddFg(kDefaultFg, "b");
+    EXPECT_EQ(linesOf(console), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(items(), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(ConsoleTest, Windows1252LinesAreShownConvertedAndKeptAsGiven) {
+    std::vector<std::string> logged;
+    console.SetLogging(true);
+    console.OnLogging = [&](const std::string& text) { logged.push_back(text); };
+    console.AddFg(kDefaultFg, "caf\xE9 \x93ok\x94");
+    console.AddFg(kDefaultFg, "caf\xC3\xA9 \xE2\x82\xAC");
+
+    EXPECT_EQ(linesOf(console),
+              (std::vector<std::string>{"caf\xE9 \x93ok\x94", "caf\xC3\xA9 \xE2\x82\xAC"}));
+    EXPECT_EQ(logged, linesOf(console));
+    const TRawLine latin = console.RawLine(0);
+    ASSERT_EQ(latin.Parts.size(), 2u);
+    EXPECT_EQ(latin.Parts[0].Text, "caf\xC3\xA9 ");
+    EXPECT_EQ(latin.Parts[0].Width, 5 * FixedWidthMeasurer::kCharWidth);
+    EXPECT_EQ(latin.Parts[1].Text, "\xE2\x80\x9Cok\xE2\x80\x9D");
+    EXPECT_EQ(console.RawLine(1).Parts[1].Text, "\xE2\x82\xAC");
+    EXPECT_EQ(console.RawLine(1).Parts[1].Width, FixedWidthMeasurer::kCharWidth);
+}
+
+TEST_F(ConsoleTest, AddedLineTakesTheReactorClock) {
+    reactor.setWallClock(DateTime::fromCivil(2025, 1, 2, 9, 5, 7));
+    console.AddFg(kDefaultFg, "x");
+    EXPECT_EQ(console.RawLine(0).Time, DateTime::fromCivil(2025, 1, 2, 9, 5, 7));
+    EXPECT_EQ(console.DrawLine(0).Time, DateTime::fromCivil(2025, 1, 2, 9, 5, 7));
+}
+
+TEST_F(ConsoleTest, NewTextRepaintsOnlyAtTheBottom) {
+    console.AddFg(kDefaultFg, "1");
+    console.AddFg(kDefaultFg, "2");
+    console.ScrollLinesUp(1);
+    const int before = view.repaints;
+    console.AddFg(kDefaultFg, "3");
+    EXPECT_EQ(view.repaints, before);
+    console.ScrollLinesDown(5);
+    EXPECT_EQ(console.Pos(), 2);
+    EXPECT_EQ(view.repaints, before + 1);
+}
+
+TEST_F(ConsoleTest, HandlerThatAddsALineSeesAConsistentConsole) {
+    console.SetLogging(true);
+    console.OnLogging = [&](const std::string& text) {
+        if (text == "first")
+            console.AddFg(kDefaultFg, "from handler");
+    };
+    console.AddFg(kDefaultFg, "first");
+    EXPECT_EQ(items(), (std::vector<std::string>{"first", "from handler"}));
+    EXPECT_EQ(linesOf(console), (std::vector<std::string>{"first", "from handler"}));
+}
+
+} // namespace
+} // namespace kelrin::test
