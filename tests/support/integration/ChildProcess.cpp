@@ -1,6 +1,8 @@
 #include "ChildProcess.h"
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -10,6 +12,7 @@
 #include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -28,41 +31,84 @@ std::string describe(const std::vector<std::string>& arguments) {
 } // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& arguments,
-                           std::filesystem::path outputPath)
+                           std::filesystem::path outputPath, Input input)
     : m_outputPath(std::move(outputPath)) {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
+    int pipeEnds[2] = {-1, -1};
+    if (input == Input::Pipe && pipe2(pipeEnds, O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot make a pipe: " + std::string(std::strerror(errno)));
 
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+    if (input == Input::Pipe)
+        posix_spawn_file_actions_adddup2(&files, pipeEnds[0], 0);
+    else
+        posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&files, 1, m_outputPath.c_str(), O_WRONLY | O_CREAT | O_APPEND,
                                      0644);
     posix_spawn_file_actions_adddup2(&files, 1, 2);
-
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t noSignals;
-    sigemptyset(&noSignals);
-    posix_spawnattr_setsigmask(&attributes, &noSignals);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
-
-    const int error = posix_spawnp(&m_pid, argv[0], &files, &attributes, argv.data(), environ);
-    m_group = m_pid;
+    const int error = spawn(arguments, files);
     posix_spawn_file_actions_destroy(&files);
-    posix_spawnattr_destroy(&attributes);
+    if (input == Input::Pipe) {
+        ::close(pipeEnds[0]);
+        m_input = pipeEnds[1];
+    }
     if (error != 0) {
-        m_pid = -1;
-        m_group = -1;
+        closeInput();
         throw std::runtime_error("cannot start " + describe(arguments) + ": " +
                                  std::strerror(error));
     }
 }
 
+// In its own process group, with no blocked signals and SIGPIPE back to its default.
+int ChildProcess::spawn(const std::vector<std::string>& arguments,
+                        const posix_spawn_file_actions_t& files) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t signals;
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&attributes, &signals);
+    sigaddset(&signals, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &signals);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK |
+                                              POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = -1;
+    const int error = posix_spawnp(&pid, argv[0], &files, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    if (error == 0) {
+        m_pid = pid;
+        m_group = pid;
+    }
+    return error;
+}
+
+bool ChildProcess::writeInput(std::string_view text) {
+    // A program that has gone must not take the test down with SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
+    while (m_input >= 0 && !text.empty()) {
+        const ssize_t written = ::write(m_input, text.data(), text.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return text.empty();
+}
+
+void ChildProcess::closeInput() {
+    if (m_input >= 0)
+        ::close(m_input);
+    m_input = -1;
+}
+
 ChildProcess::~ChildProcess() {
+    closeInput();
     stop();
 }
 

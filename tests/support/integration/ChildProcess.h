@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <spawn.h>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 #include <vector>
 
@@ -11,7 +13,11 @@ namespace kelrin::test {
 // into one file. Stopping it signals the group, so helpers it forked go too.
 class ChildProcess {
 public:
-    ChildProcess(const std::vector<std::string>& arguments, std::filesystem::path outputPath);
+    // Where stdin comes from: /dev/null, or a pipe the test writes to.
+    enum class Input { None, Pipe };
+
+    ChildProcess(const std::vector<std::string>& arguments, std::filesystem::path outputPath,
+                 Input input = Input::None);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
@@ -22,6 +28,10 @@ public:
     void stop(int graceMs = 3000);
     // Waits up to timeoutMs for the program to end by itself; its exit code, or -1.
     int waitForExit(int timeoutMs);
+    // Writes to the program's stdin (Input::Pipe); false when it cannot take it.
+    bool writeInput(std::string_view text);
+    // Ends the program's input.
+    void closeInput();
     // What the program printed so far.
     std::string output() const;
 
@@ -31,11 +41,13 @@ public:
                    int timeoutMs = 20000);
 
 private:
+    int spawn(const std::vector<std::string>& arguments, const posix_spawn_file_actions_t& files);
     bool reap(bool block);
 
     std::filesystem::path m_outputPath;
     pid_t m_pid = -1;
     pid_t m_group = -1;
+    int m_input = -1;
     int m_exitCode = -1;
 };
 

@@ -19,6 +19,8 @@ public:
     std::string host() const { return "127.0.0.1"; }
     std::uint16_t port() const { return m_port; }
     std::string log() const { return m_process->output(); }
+    // Ends the program now, and with it every connection it carries.
+    void stop() { m_process->stop(); }
 
 private:
     TempFolder m_folder;

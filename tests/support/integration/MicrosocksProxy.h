@@ -20,6 +20,8 @@ public:
     const std::string& user() const { return m_user; }
     const std::string& password() const { return m_password; }
     std::string log() const { return m_process->output(); }
+    // Ends the program now, and with it every connection it carries.
+    void stop() { m_process->stop(); }
 
 private:
     TempFolder m_folder;

@@ -4,15 +4,33 @@
 #include "ServerLaunch.h"
 
 #include <sstream>
+#include <stdexcept>
 
 namespace kelrin::test {
+namespace {
+
+// ngircd generates fresh DH parameters for a second or more unless it is given some; the
+// published RFC 7919 group costs nothing to write out.
+std::filesystem::path makeDhParameters(const TempFolder& folder) {
+    const auto path = folder.file("dh.pem");
+    const auto log = folder.file("genpkey.log");
+    const int exitCode = ChildProcess::run({"openssl", "genpkey", "-genparam", "-algorithm", "DH",
+                                            "-pkeyopt", "group:ffdhe2048", "-out", path.string()},
+                                           log);
+    if (exitCode != 0)
+        throw std::runtime_error("openssl could not write DH parameters:\n" + readTextFile(log));
+    return path;
+}
+
+} // namespace
 
 NgircdServer::NgircdServer()
     : NgircdServer(Options{}) {}
 
 NgircdServer::NgircdServer(Options options)
     : m_options(options)
-    , m_certificate(makeTestCertificate(m_folder.path())) {
+    , m_certificate(makeTestCertificate(m_folder.path()))
+    , m_dhParameters(makeDhParameters(m_folder)) {
     const auto conf = m_folder.file("ngircd.conf");
     m_process = launchListening(
         "ngircd",
@@ -51,6 +69,7 @@ std::string NgircdServer::configuration() const {
          << "[SSL]\n"
          << "CertFile = " << m_certificate.certificate.string() << "\n"
          << "KeyFile = " << m_certificate.key.string() << "\n"
+         << "DHFile = " << m_dhParameters.string() << "\n"
          << "Ports = " << m_tlsPort << "\n";
     return conf.str();
 }

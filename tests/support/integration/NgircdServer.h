@@ -31,6 +31,8 @@ public:
     pid_t pid() const { return m_process->pid(); }
     // The server's log so far, for failure messages.
     std::string log() const { return m_process->output(); }
+    // Ends the program now, and with it every connection it carries.
+    void stop() { m_process->stop(); }
 
 private:
     std::string configuration() const;
@@ -39,6 +41,7 @@ private:
     Options m_options;
     TempFolder m_folder;
     CertificateFiles m_certificate;
+    std::filesystem::path m_dhParameters;
     std::uint16_t m_port = 0;
     std::uint16_t m_tlsPort = 0;
     std::unique_ptr<ChildProcess> m_process;

@@ -43,7 +43,12 @@ SshSocksProxy::SshSocksProxy() {
 }
 
 SshSocksProxy::~SshSocksProxy() {
-    m_client.reset();
+    stop();
+}
+
+void SshSocksProxy::stop() {
+    m_client->stop();
+    m_sshd->stop();
 }
 
 std::string SshSocksProxy::log() const {

@@ -20,6 +20,8 @@ public:
     std::string host() const { return "127.0.0.1"; }
     std::uint16_t port() const { return m_socksPort; }
     std::string log() const;
+    // Ends ssh and sshd now, and with them every connection they carry.
+    void stop();
 
 private:
     void makeKeys();
