@@ -1,0 +1,115 @@
+#include "config/Fonts.h"
+#include "config/ProfileOptions.h"
+#include "config/SocksSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace kelrin {
+namespace {
+
+struct SocksReadCase {
+    const char* name;
+    const char* text;
+    SocksVersion expected;
+};
+
+class SocksReading : public testing::TestWithParam<SocksReadCase> {};
+
+TEST_P(SocksReading, ReconcilesVerAndLevel) {
+    SocksSettings socks;
+    socks.load(IniFile::fromText(GetParam().text));
+    EXPECT_EQ(socks.Version, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SocksReading,
+    testing::Values(SocksReadCase{"Neither", "[Socks]\n", SocksVersion::Socks5},
+                    SocksReadCase{"Ver0", "[Socks]\nVer=0\n", SocksVersion::Socks4},
+                    SocksReadCase{"Ver1", "[Socks]\nVer=1\n", SocksVersion::Socks4a},
+                    SocksReadCase{"Ver2", "[Socks]\nVer=2\n", SocksVersion::Socks5},
+                    SocksReadCase{"VerMinusOne", "[Socks]\nVer=-1\n", SocksVersion::Socks5},
+                    SocksReadCase{"VerOther", "[Socks]\nVer=9\n", SocksVersion::Socks5},
+                    SocksReadCase{"Level1", "[Socks]\nLevel=1\n", SocksVersion::Socks4},
+                    SocksReadCase{"Level2", "[Socks]\nLevel=2\n", SocksVersion::Socks4a},
+                    SocksReadCase{"Level3", "[Socks]\nLevel=3\n", SocksVersion::Socks5},
+                    SocksReadCase{"LevelOtherIsNoProxy", "[Socks]\nLevel=0\n", SocksVersion::None},
+                    SocksReadCase{"LevelWinsOverVer", "[Socks]\nVer=2\nLevel=1\n",
+                                  SocksVersion::Socks4}),
+    [](const testing::TestParamInfo<SocksReadCase>& info) { return info.param.name; });
+
+TEST(Socks, WritesBothKeysSoTheyAgree) {
+    IniFile file;
+    SocksSettings socks;
+    socks.Enabled = true;
+    socks.Host = "proxy.example";
+    socks.User = "me";
+    socks.Port = 1081;
+    socks.Pass = "abc";
+    for (SocksVersion version :
+         {SocksVersion::Socks4, SocksVersion::Socks4a, SocksVersion::Socks5, SocksVersion::None}) {
+        socks.Version = version;
+        socks.save(file);
+        SocksSettings read;
+        read.load(IniFile::fromText(file.text()));
+        EXPECT_EQ(read.Version, version);
+        EXPECT_EQ(read.effectiveVersion(), version);
+    }
+    EXPECT_EQ(file.text(), "[Socks]\nEnabled=1\nHost=proxy.example\nUser=me\nPort=1081\n"
+                           "Pass=```\nVer=-1\nLevel=0\n");
+}
+
+TEST(Socks, NoProxyUnlessEnabled) {
+    SocksSettings socks;
+    socks.load(IniFile::fromText("[Socks]\nEnabled=0\nLevel=3\n"));
+    EXPECT_EQ(socks.effectiveVersion(), SocksVersion::None);
+}
+
+// A system colour: top byte 0x80, here the window text colour.
+constexpr std::int32_t systemWindowText = static_cast<std::int32_t>(0x80000008u);
+
+TEST(Fonts, MissingKeysKeepTheBuiltInFont) {
+    FontSpec builtIn{"Courier New", 0, systemWindowText, 10, 0};
+    FontSpec channel = builtIn;
+    loadFont(IniFile::fromText("[Fonts]\nChannelName=Fixedsys\nChannelStyle=5\n"
+                               "QueryName=Arial\n"),
+             FontKind::Channel, channel);
+    EXPECT_EQ(channel, (FontSpec{"Fixedsys", 0, systemWindowText, 10,
+                                 FontSpec::Bold | FontSpec::Underline}));
+}
+
+TEST(Fonts, RoundTripsEveryKind) {
+    IniFile file;
+    for (FontKind kind : allFontKinds) {
+        FontSpec font{std::string(fontKindName(kind)) + " Sans", 1, -2147483640,
+                      9 + static_cast<int>(kind), FontSpec::Italic};
+        saveFont(file, kind, font);
+    }
+    IniFile reread = IniFile::fromText(file.text());
+    for (FontKind kind : allFontKinds) {
+        FontSpec font;
+        loadFont(reread, kind, font);
+        EXPECT_EQ(font, (FontSpec{std::string(fontKindName(kind)) + " Sans", 1, -2147483640,
+                                  9 + static_cast<int>(kind), FontSpec::Italic}));
+    }
+    EXPECT_EQ(file.keys("Fonts").front(), "ChannelName");
+    EXPECT_EQ(file.keys("Fonts").back(), "InputStyle");
+    EXPECT_EQ(file.keys("Fonts").size(), 30u);
+}
+
+TEST(CTCPReplies, VersionReplyIsKeptCurrentUnlessTheUserWroteTheirOwn) {
+    std::string current = "Kelrin IRC v" + std::string(productVersion());
+    for (auto [stored, expected] :
+         std::vector<std::pair<std::string, std::string>>{{"", current},
+                                                          {"Kelrin IRC v0.0.1 beta", current},
+                                                          {"kelrin irc v9", current},
+                                                          {"my own client", "my own client"},
+                                                          {"Kelrin IRC", "Kelrin IRC"}}) {
+        CTCPSettings ctcp;
+        ctcp.Version = stored;
+        ctcp.refreshVersion();
+        EXPECT_EQ(ctcp.Version, expected) << stored;
+    }
+}
+
+} // namespace
+} // namespace kelrin
