@@ -182,7 +182,7 @@ private:
     void connectionLost(const std::string& text);
     void endOfConnection(bool emptyQueue);
     void reportError(const std::string& text);
-    void sendNow(const std::string& line);
+    void sendNow(const std::string& text);
     void queueTick();
 
     Reactor& m_reactor;

@@ -13,6 +13,12 @@ std::string ctcpText(const std::string& command, const std::string& args) {
     return '\x01' + toUpperAscii(command) + ' ' + args + '\x01';
 }
 
+// A line break inside a line would let the rest travel as a command of its own (a CTCP
+// answer echoing a peer's text, for one), so a line ends at its first CR or LF.
+std::string withoutLineBreak(const std::string& line) {
+    return line.substr(0, line.find_first_of("\r\n"));
+}
+
 } // namespace
 
 void TZeZI::SetFloodInterval(int milliseconds) {
@@ -33,13 +39,14 @@ void TZeZI::SendLine(const std::string& Line, bool Queued) {
 }
 
 // While an attempt is in progress the line is refused but the attempt goes on.
-void TZeZI::sendNow(const std::string& line) {
+void TZeZI::sendNow(const std::string& text) {
     if (!m_connector->isEstablished()) {
         reportError("Not connected");
         if (!m_connector->isConnecting())
             Disconnect();
         return;
     }
+    const std::string line = withoutLineBreak(text);
     if (m_connector->writeLine(line)) {
         fireEvent(OnSend, line);
         return;
@@ -59,7 +66,7 @@ void TZeZI::queueTick() {
         SendQueue.clear();
         return;
     }
-    const std::string line = std::move(SendQueue.front());
+    const std::string line = withoutLineBreak(SendQueue.front());
     SendQueue.pop_front();
     if (m_connector->writeLine(line)) {
         fireEvent(OnSend, line);

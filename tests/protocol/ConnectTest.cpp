@@ -105,6 +105,18 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Socket Error # 10053: first part: second part"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ConnectTest, PortOutsideTheRangeIsAFailedAttempt) {
+    engine.Port = 70000;
+    engine.ConnectAttempts = 1;
+    engine.PortQueue = {"6668"};
+    engine.Connect();
+    reactor.runPending();
+    EXPECT_EQ(events(),
+              (Events{"OnPreConnection()", "OnServerError(Port 70000 is not a valid port number)",
+                      "OnServerMsg(Trying port 6668 on irc.test)", "OnPreConnection()"}));
+    EXPECT_EQ(network.attempts(), (std::vector<std::string>{"irc.test:6668"}));
+}
+
 TEST_F(ConnectTest, AttemptsBelowOneCountAsOne) {
     for (int attempts : {0, -5}) {
         engine.ConnectAttempts = attempts;
@@ -188,6 +200,15 @@ INSTANTIATE_TEST_SUITE_P(
                                      {"me", "", "", "A B C", "x:y"},
                                      {"NICK me", "USER me \"x:y\" LOCALHOST :A B C"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConnectTest, DisconnectInOnConnectSkipsTheRegistration) {
+    engine.OnConnect = [&] { engine.Disconnect(); };
+    network.acceptConnections("irc.test", 6667);
+    engine.Connect();
+    reactor.runPending();
+    EXPECT_EQ(events(), (Events{"OnPreConnection()", "OnDisConnect()"}));
+    EXPECT_EQ(engine.State, TSessionState::ssDisconnected);
+}
 
 TEST_F(ConnectTest, ServerClosingEndsTheConnectionOnce) {
     MemoryTcpStream& stream = connectEngine();

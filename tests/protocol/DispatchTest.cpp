@@ -187,6 +187,9 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{
             "PingWithPrefixIsNotAnswered", ":srv PING :abc", {"OnCommand(PING||srv|:abc)"}},
         DispatchCase{"PingWithNumberIsANumeric", "PING 12345", {"OnNumeric(12345|||PING)"}},
+        DispatchCase{"SecondWordBeyond32BitsIsACommand",
+                     ":srv 99999999999 me :x",
+                     {"OnCommand(99999999999||srv|me :x)", "OnServerMsg(:srv 99999999999 me :x)"}},
         DispatchCase{"NegativeSecondWordIsACommand",
                      ":srv FOO -5 x",
                      {"OnCommand(FOO||srv|-5 x)", "OnServerMsg(:srv FOO -5 x)"}}),

@@ -79,8 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
                     false},
         ComposeCase{"SendLineAtOnce", [](TZeZI& e) { e.SendLine("WHO #a", false); }, "WHO #a",
                     false},
-        ComposeCase{"SendLineQueued", [](TZeZI& e) { e.SendLine("WHO #a", true); }, "WHO #a",
-                    true}),
+        ComposeCase{"SendLineQueued", [](TZeZI& e) { e.SendLine("WHO #a", true); }, "WHO #a", true},
+        ComposeCase{"LineEndsAtItsFirstLineBreak",
+                    [](TZeZI& e) { e.SendLine("PRIVMSG #a :one\r\nQUIT :two", false); },
+                    "PRIVMSG #a :one", false},
+        ComposeCase{"QueuedLineEndsAtABareCarriageReturn",
+                    [](TZeZI& e) { e.SendCTCPReply("bob", "PING", "1\rQUIT"); },
+                    "NOTICE bob :\x01PING 1", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SendTest, PartOvertakesQueuedMessages) {
