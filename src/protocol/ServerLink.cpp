@@ -48,7 +48,7 @@ ServerLink::~ServerLink() {
 }
 
 void ServerLink::open() {
-    const SocksSettings& socks = m_target.socks;
+    const SocksProxy& socks = m_target.socks;
     m_targetIPv4 = parseIPv4(m_target.host);
     if (!validPort(m_target.port))
         return failLater(invalidPortText(m_target.port));
@@ -56,7 +56,7 @@ void ServerLink::open() {
         return connectStream(m_target.host, m_target.port);
     if (!validPort(socks.port))
         return failLater("SOCKS proxy: " + invalidPortText(socks.port));
-    if (socks.version == SocksVersion::Socks4 && !m_targetIPv4) {
+    if (socks.version == SocksProxy::Version::Socks4 && !m_targetIPv4) {
         // SOCKS4 carries only an IPv4 address, so the name is resolved here.
         m_phase = Phase::Resolving;
         m_lookup = m_network.lookupHost(

@@ -6,7 +6,7 @@
 #include "platform/TcpStream.h"
 #include "protocol/LineReader.h"
 #include "protocol/SocksHandshake.h"
-#include "protocol/SocksSettings.h"
+#include "protocol/SocksProxy.h"
 
 #include <memory>
 #include <optional>
@@ -38,7 +38,7 @@ public:
     struct Target {
         std::string host;
         int port = 6667;
-        SocksSettings socks;
+        SocksProxy socks;
         bool tls = false;
         TlsOptions tlsOptions;
     };

@@ -65,7 +65,7 @@ std::string socks5Refusal(unsigned code) {
 
 } // namespace
 
-SocksHandshake::SocksHandshake(const SocksSettings& proxy, std::string targetHost,
+SocksHandshake::SocksHandshake(const SocksProxy& proxy, std::string targetHost,
                                std::uint16_t targetPort, std::optional<std::uint32_t> targetIPv4)
     : m_proxy(proxy)
     , m_host(std::move(targetHost))
@@ -74,7 +74,7 @@ SocksHandshake::SocksHandshake(const SocksSettings& proxy, std::string targetHos
 
 SocksHandshake::Progress SocksHandshake::start() {
     m_buffer.clear();
-    if (m_proxy.version == SocksVersion::Socks5)
+    if (m_proxy.version == SocksProxy::Version::Socks5)
         return socks5Greeting();
     return socks4Request();
 }
@@ -98,7 +98,7 @@ SocksHandshake::Progress SocksHandshake::receive(std::string_view bytes) {
 
 SocksHandshake::Progress SocksHandshake::socks4Request() {
     const bool byName = !m_ipv4;
-    if (byName && m_proxy.version != SocksVersion::Socks4A)
+    if (byName && m_proxy.version != SocksProxy::Version::Socks4A)
         return fail("SOCKS4 needs the IPv4 address of " + m_host);
     Progress progress;
     progress.send = {kSocks4Version, kConnectCommand};
@@ -116,7 +116,7 @@ SocksHandshake::Progress SocksHandshake::socks4Request() {
 }
 
 SocksHandshake::Progress SocksHandshake::socks5Greeting() {
-    const bool withPassword = m_proxy.authentication == SocksAuthentication::UserPassword;
+    const bool withPassword = m_proxy.authentication == SocksProxy::Authentication::UserPassword;
     if (withPassword && (m_proxy.userId.size() > kMaxField || m_proxy.password.size() > kMaxField))
         return fail("SOCKS5 user name and password may have at most 255 bytes each");
     if (!m_ipv4 && m_host.size() > kMaxField)
@@ -177,7 +177,7 @@ SocksHandshake::Progress SocksHandshake::readMethodChoice() {
     if (m_buffer[0] != kSocks5Version)
         return fail("SOCKS5 proxy sent an invalid reply");
     const unsigned method = byteAt(m_buffer, 1);
-    const bool offeredPassword = m_proxy.authentication == SocksAuthentication::UserPassword;
+    const bool offeredPassword = m_proxy.authentication == SocksProxy::Authentication::UserPassword;
     m_buffer.erase(0, 2);
     if (method == static_cast<unsigned>(kNoAuthentication))
         return socks5Connect();
@@ -248,9 +248,9 @@ SocksHandshake::Progress SocksHandshake::fail(std::string error) {
 
 std::string SocksHandshake::versionName() const {
     switch (m_proxy.version) {
-    case SocksVersion::Socks4:
+    case SocksProxy::Version::Socks4:
         return "SOCKS4";
-    case SocksVersion::Socks4A:
+    case SocksProxy::Version::Socks4A:
         return "SOCKS4A";
     default:
         return "SOCKS5";

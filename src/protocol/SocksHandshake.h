@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/SocksSettings.h"
+#include "protocol/SocksProxy.h"
 
 #include <cstdint>
 #include <optional>
@@ -23,7 +23,7 @@ public:
     };
 
     // SOCKS4 needs the target's IPv4 address; the others use it when the host is one.
-    SocksHandshake(const SocksSettings& proxy, std::string targetHost, std::uint16_t targetPort,
+    SocksHandshake(const SocksProxy& proxy, std::string targetHost, std::uint16_t targetPort,
                    std::optional<std::uint32_t> targetIPv4);
 
     Progress start();
@@ -45,7 +45,7 @@ private:
     std::string versionName() const;
     std::string targetName() const;
 
-    SocksSettings m_proxy;
+    SocksProxy m_proxy;
     std::string m_host;
     std::uint16_t m_port;
     std::optional<std::uint32_t> m_ipv4;

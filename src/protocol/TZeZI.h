@@ -5,7 +5,7 @@
 #include "platform/Network.h"
 #include "platform/Reactor.h"
 #include "platform/TcpStream.h"
-#include "protocol/SocksSettings.h"
+#include "protocol/SocksProxy.h"
 #include "protocol/TReplies.h"
 #include "protocol/TSessionState.h"
 #include "protocol/TUser.h"
@@ -36,7 +36,7 @@ public:
     int Port = 6667;
     TReplies CTCPInfo;
     TUser UserInfo;
-    SocksSettings SocksInfo;
+    SocksProxy SocksInfo;
     TlsOptions Intercept; // an empty peer name means Host
     bool InterceptEnabled = false;
     int ConnectAttempts = 3;             // per host and port; below 1 counts as 1

@@ -35,7 +35,7 @@ struct Step {
 
 struct SocksCase {
     const char* name;
-    SocksSettings proxy;
+    SocksProxy proxy;
     std::string target;
     std::vector<Step> steps;
     Events expected;
@@ -49,9 +49,9 @@ Events failedWith(const std::string& text) {
     return {"OnPreConnection()", "OnServerError(" + text + ")"};
 }
 
-SocksSettings proxy(SocksVersion version, std::string user = "", std::string password = "") {
-    const auto authentication =
-        password.empty() ? SocksAuthentication::None : SocksAuthentication::UserPassword;
+SocksProxy proxy(SocksProxy::Version version, std::string user = "", std::string password = "") {
+    const auto authentication = password.empty() ? SocksProxy::Authentication::None
+                                                 : SocksProxy::Authentication::UserPassword;
     return {version, "proxy.test", 1080, std::move(user), std::move(password), authentication};
 }
 
@@ -99,59 +99,59 @@ INSTANTIATE_TEST_SUITE_P(
     Exchanges, SocksTest,
     testing::Values(
         SocksCase{"Socks4ResolvesTheTarget",
-                  proxy(SocksVersion::Socks4, "kelrin"),
+                  proxy(SocksProxy::Version::Socks4, "kelrin"),
                   "irc.test",
                   {{"\x04\x01"s + kPort + "\x0a\x01\x02\x03kelrin\x00"s, kGranted4}},
                   kRegistered},
         SocksCase{"Socks4WithAddress",
-                  proxy(SocksVersion::Socks4),
+                  proxy(SocksProxy::Version::Socks4),
                   "192.0.2.7",
                   {{"\x04\x01"s + kPort + "\xc0\x00\x02\x07\x00"s, kGranted4}},
                   kRegistered},
         SocksCase{
             "Socks4Refused",
-            proxy(SocksVersion::Socks4),
+            proxy(SocksProxy::Version::Socks4),
             "irc.test",
             {{"\x04\x01"s + kPort + "\x0a\x01\x02\x03\x00"s, "\x00\x5b\x00\x00\x00\x00\x00\x00"s}},
             failedWith("SOCKS4 proxy refused the connection to irc.test:6667: the request "
                        "was rejected or failed")},
         SocksCase{"Socks4UnknownTarget",
-                  proxy(SocksVersion::Socks4),
+                  proxy(SocksProxy::Version::Socks4),
                   "nowhere.test",
                   {},
                   failedWith("Socket error 11001: Host not found (try a different server)")},
         SocksCase{"Socks4ALetsTheProxyResolve",
-                  proxy(SocksVersion::Socks4A, "kelrin"),
+                  proxy(SocksProxy::Version::Socks4A, "kelrin"),
                   "irc.test",
                   {{"\x04\x01"s + kPort + "\x00\x00\x00\x01kelrin\x00irc.test\x00"s, kGranted4}},
                   kRegistered},
         SocksCase{"Socks4AIdentRefusal",
-                  proxy(SocksVersion::Socks4A),
+                  proxy(SocksProxy::Version::Socks4A),
                   "irc.test",
                   {{"\x04\x01"s + kPort + "\x00\x00\x00\x01\x00irc.test\x00"s,
                     "\x00\x5c\x00\x00\x00\x00\x00\x00"s}},
                   failedWith("SOCKS4A proxy refused the connection to irc.test:6667: the proxy "
                              "could not reach the ident service of this computer")},
         SocksCase{"Socks5WithoutAuthentication",
-                  proxy(SocksVersion::Socks5),
+                  proxy(SocksProxy::Version::Socks5),
                   "irc.test",
                   {{kGreeting5, "\x05\x00"s}, {kRequest5, kSucceeded5}},
                   kRegistered},
         SocksCase{
             "Socks5ToAnAddress",
-            proxy(SocksVersion::Socks5),
+            proxy(SocksProxy::Version::Socks5),
             "192.0.2.7",
             {{kGreeting5, "\x05\x00"s}, {"\x05\x01\x00\x01\xc0\x00\x02\x07"s + kPort, kSucceeded5}},
             kRegistered},
         SocksCase{"Socks5WithUserAndPassword",
-                  proxy(SocksVersion::Socks5, "user", "secret"),
+                  proxy(SocksProxy::Version::Socks5, "user", "secret"),
                   "irc.test",
                   {{"\x05\x02\x00\x02"s, "\x05\x02"s},
                    {"\x01\x04user\x06secret"s, "\x01\x00"s},
                    {kRequest5, "\x05\x00\x00\x03\x05proxy"s + kPort}},
                   kRegistered},
         SocksCase{"Socks5ReplyInPieces",
-                  proxy(SocksVersion::Socks5),
+                  proxy(SocksProxy::Version::Socks5),
                   "irc.test",
                   {{kGreeting5, "\x05"s},
                    {"", "\x00"s},
@@ -160,40 +160,40 @@ INSTANTIATE_TEST_SUITE_P(
                    {"", kPort}},
                   kRegistered},
         SocksCase{"Socks5WrongPassword",
-                  proxy(SocksVersion::Socks5, "user", "wrong"),
+                  proxy(SocksProxy::Version::Socks5, "user", "wrong"),
                   "irc.test",
                   {{"\x05\x02\x00\x02"s, "\x05\x02"s}, {"\x01\x04user\x05wrong"s, "\x01\x01"s}},
                   failedWith("SOCKS5 proxy rejected the user name or password")},
         SocksCase{"Socks5WantsAPassword",
-                  proxy(SocksVersion::Socks5),
+                  proxy(SocksProxy::Version::Socks5),
                   "irc.test",
                   {{kGreeting5, "\x05\xff"s}},
                   failedWith("SOCKS5 proxy requires authentication; set a user name and password")},
         SocksCase{"Socks5AcceptsNoOfferedMethod",
-                  proxy(SocksVersion::Socks5, "user", "secret"),
+                  proxy(SocksProxy::Version::Socks5, "user", "secret"),
                   "irc.test",
                   {{"\x05\x02\x00\x02"s, "\x05\xff"s}},
                   failedWith("SOCKS5 proxy accepts neither no authentication nor user name and "
                              "password")},
         SocksCase{
             "Socks5TargetRefused",
-            proxy(SocksVersion::Socks5),
+            proxy(SocksProxy::Version::Socks5),
             "irc.test",
             {{kGreeting5, "\x05\x00"s}, {kRequest5, "\x05\x05\x00\x01"s}},
             failedWith("SOCKS5 proxy could not connect to irc.test:6667: connection refused")},
         SocksCase{"Socks5InvalidReply",
-                  proxy(SocksVersion::Socks5),
+                  proxy(SocksProxy::Version::Socks5),
                   "irc.test",
                   {{kGreeting5, "HTTP/1.1 400 Bad Request\r\n"s}},
                   failedWith("SOCKS5 proxy sent an invalid reply")},
         SocksCase{"Socks5UserNameTooLong",
-                  proxy(SocksVersion::Socks5, std::string(256, 'u'), "secret"),
+                  proxy(SocksProxy::Version::Socks5, std::string(256, 'u'), "secret"),
                   "irc.test",
                   {{"", ""}},
                   failedWith("SOCKS5 user name and password may have at most 255 bytes each")},
         SocksCase{
             "ProxyClosesMidway",
-            proxy(SocksVersion::Socks5),
+            proxy(SocksProxy::Version::Socks5),
             "irc.test",
             {{kGreeting5, "", true}},
             failedWith("The SOCKS proxy closed the connection before the server was reached")}),
@@ -202,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
 class SocksLinkTest : public EngineFixture {};
 
 TEST_F(SocksLinkTest, ServerBytesRightAfterTheProxyReplyAreRead) {
-    engine.SocksInfo = proxy(SocksVersion::Socks5);
+    engine.SocksInfo = proxy(SocksProxy::Version::Socks5);
     engine.Connect();
     MemoryTcpStream* stream = network.lastStream();
     stream->accept();
@@ -216,7 +216,7 @@ TEST_F(SocksLinkTest, ServerBytesRightAfterTheProxyReplyAreRead) {
 }
 
 TEST_F(SocksLinkTest, ProxyThatCannotBeReachedGivesTheSocketError) {
-    engine.SocksInfo = proxy(SocksVersion::Socks5);
+    engine.SocksInfo = proxy(SocksProxy::Version::Socks5);
     engine.ConnectAttempts = 2;
     network.refuseConnections("proxy.test", 1080,
                               {SocketError::Kind::ConnectionRefused, "Connection refused"});

@@ -38,7 +38,7 @@ TEST_F(TlsTest, HandshakeComesFirstAndTheCertificateIsShownOnce) {
 }
 
 TEST_F(TlsTest, HandshakeStartsOnlyAfterTheProxyHasConnected) {
-    engine.SocksInfo = {SocksVersion::Socks5, "proxy.test", 1080, "", "", {}};
+    engine.SocksInfo = {SocksProxy::Version::Socks5, "proxy.test", 1080, "", "", {}};
     engine.Intercept.peerName = "irc.example.net";
     engine.Connect();
     MemoryTcpStream* stream = network.lastStream();
