@@ -64,12 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
         ComposeCase{"Say", [](TZeZI& e) { e.Say("#x", "hi there"); }, "PRIVMSG #x :hi there", true},
         ComposeCase{"Notice", [](TZeZI& e) { e.Notice("bob", "psst"); }, "NOTICE bob :psst", true},
         ComposeCase{"SendCTCP", [](TZeZI& e) { e.SendCTCP("bob", "version", "now"); },
-                    "PRIVMSG bob :\x01VERSION now\x01", true},
+                    "PRIVMSG bob :\1VERSION now\1", true},
         ComposeCase{"SendCTCPWithoutArgsKeepsTheSpace",
-                    [](TZeZI& e) { e.SendCTCP("bob", "ping", ""); }, "PRIVMSG bob :\x01PING \x01",
+                    [](TZeZI& e) { e.SendCTCP("bob", "ping", ""); }, "PRIVMSG bob :\1PING \1",
                     true},
         ComposeCase{"SendCTCPReply", [](TZeZI& e) { e.SendCTCPReply("bob", "Time", "noon"); },
-                    "NOTICE bob :\x01TIME noon\x01", true},
+                    "NOTICE bob :\1TIME noon\1", true},
         ComposeCase{"Join", [](TZeZI& e) { e.Join("#a,#b key"); }, "join #a,#b key", true},
         ComposeCase{"Part", [](TZeZI& e) { e.Part("#a", "later"); }, "part #a :later", false},
         ComposeCase{"SetAway", [](TZeZI& e) { e.SetAway("lunch"); }, "AWAY :lunch", true},
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "PRIVMSG #a :one", false},
         ComposeCase{"QueuedLineEndsAtABareCarriageReturn",
                     [](TZeZI& e) { e.SendCTCPReply("bob", "PING", "1\rQUIT"); },
-                    "NOTICE bob :\x01PING 1", true}),
+                    "NOTICE bob :\1PING 1", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SendTest, PartOvertakesQueuedMessages) {
