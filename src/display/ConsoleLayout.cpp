@@ -103,7 +103,7 @@ void TCustomConsole::layoutRaw(std::size_t rawIndex) {
                 x = kContinuedStart;
             }
         }
-        putOnLine(line, p, raw.partBegin(p), record.end, 0, false, record);
+        putOnLine(line, p, raw.partBegin(p), record.end(), 0, false, record);
         x += lead + width;
     }
     closeLine(line, x);
@@ -204,7 +204,7 @@ std::vector<TCustomConsole::Item> TCustomConsole::itemsOf(std::size_t drawIndex)
         Item item;
         item.part = p;
         item.begin = (p == line.firstPart) ? line.headBegin : raw.partBegin(p);
-        item.end = (p + 1 == line.endPart) ? line.tailEnd : record.end;
+        item.end = (p + 1 == line.endPart) ? line.tailEnd : record.end();
         item.partStart = !(p == line.firstPart && headContinues);
         if (p == line.firstPart && (line.flags & DrawRecord::kHeadPiece))
             item.textWidth = line.headWidth;
@@ -233,11 +233,11 @@ TDrawLine TCustomConsole::DrawLine(std::size_t index) const {
     out.Time = raw.time();
     for (const Item& item : itemsOf(index)) {
         const PartRecord record = raw.part(item.part);
-        out.Parts.push_back(TPart{
-            raw.fgOf(record), raw.bgOf(record), record.style(),
-            std::string(raw.text().substr(item.begin, item.end - item.begin)), item.textWidth,
-            record.glyph > 0 ? raw.glyph() : record.glyph, item.partStart && record.stamped(),
-            item.partStart ? std::string(raw.codes(item.part)) : std::string(), record.fontKind()});
+        out.Parts.push_back(
+            TPart{raw.fgOf(record), raw.bgOf(record), record.style(),
+                  std::string(raw.text().substr(item.begin, item.end - item.begin)), item.textWidth,
+                  record.glyph > 0 ? raw.glyph() : record.glyph, item.partStart && record.stamped(),
+                  item.partStart ? raw.codes(item.part) : std::string(), record.fontKind()});
     }
     return out;
 }

@@ -67,7 +67,7 @@ void TCustomConsole::addOneLine(int bmp, TColor fg, std::string_view text) {
 StoredLine TCustomConsole::parseLine(int bmp, TColor fg, std::string_view text) {
     const bool utf8 = isValidUtf8(text);
     const std::string decoded = utf8 ? std::string() : windows1252ToUtf8(text);
-    m_builder.begin(m_reactor.now(), bmp, text, utf8);
+    m_builder.begin(m_reactor.now(), bmp, text, decoded);
     const RunSettings settings{fg,       m_color,   m_linkColor, m_boldColor, m_italicColor,
                                &m_fonts, &m_palette};
     RunParser(settings, m_builder, m_measurer).parse(utf8 ? text : decoded, bmp);
@@ -106,7 +106,7 @@ std::string TCustomConsole::BufferText() const {
     for (std::size_t i = m_linesOnly; i < m_entries.size(); ++i) {
         if (i > m_linesOnly)
             out += "\r\n";
-        out += m_entries[i].text();
+        out += m_entries[i].plainText();
     }
     return out;
 }
@@ -120,7 +120,7 @@ TRawLine TCustomConsole::RawLine(std::size_t index) const {
         line.Parts.push_back(TPart{raw.fgOf(record), raw.bgOf(record), record.style(),
                                    std::string(raw.partText(p)), partWidth(raw, p),
                                    record.glyph > 0 ? raw.glyph() : record.glyph, record.stamped(),
-                                   std::string(raw.codes(p)), record.fontKind()});
+                                   raw.codes(p), record.fontKind()});
     }
     return line;
 }

@@ -108,9 +108,9 @@ void RunParser::parse(std::string_view text, int glyph) {
     m_font = TFontKind::Main;
     m_pendingColor = PendingColor::None;
     m_stamp = true;
-    m_codes.clear();
+    m_source = text;
     if (glyph != 0)
-        emit({}, glyph);
+        emit(text.substr(0, 0), glyph);
     scan(text);
 }
 
@@ -149,7 +149,7 @@ void RunParser::applyCode(char c, std::string_view text, std::size_t at) {
         const std::size_t end = text.find('m', at + 1);
         if (end != std::string_view::npos) {
             applyAnsi(text.substr(at + 1, end - at - 1));
-            emit({}, 0);
+            emit(text.substr(end + 1, 0), 0);
             m_runStart = end + 1;
         }
         return;
@@ -157,7 +157,6 @@ void RunParser::applyCode(char c, std::string_view text, std::size_t at) {
     default:
         break;
     }
-    m_codes += (c == code::kWingdingFont2) ? code::kWingdingFont : c;
     switch (c) {
     case code::kBold:
         toggleStyle(fsBold, m_settings.boldColor);
@@ -211,7 +210,6 @@ bool RunParser::takeSmiley(std::string_view text, std::size_t end) {
     const PendingColor pendingColor = m_pendingColor;
     const TColor fg = m_fg;
     const TColor bg = m_bg;
-    const std::size_t codesSize = m_codes.size();
     const std::size_t arguments =
         pendingColor == PendingColor::None ? 0 : applyColorArguments(pending);
     const int smiley = smileyNumber(pending.substr(arguments));
@@ -219,7 +217,6 @@ bool RunParser::takeSmiley(std::string_view text, std::size_t end) {
         m_pendingColor = pendingColor;
         m_fg = fg;
         m_bg = bg;
-        m_codes.resize(codesSize);
         return false;
     }
     emit(pending.substr(arguments), -smiley);
@@ -245,14 +242,11 @@ std::size_t RunParser::applyColorArguments(std::string_view run) {
             m_fg = palette[number(run.substr(0, fgDigits)) % 16];
         if (comma && bgDigits == 0) {
             m_bg = m_settings.background;
-            m_codes.append(run.substr(0, fgDigits));
             return fgDigits;
         }
         if (bgDigits > 0)
             m_bg = palette[number(run.substr(fgDigits + 1, bgDigits)) % 16];
-        const std::size_t taken = comma ? fgDigits + 1 + bgDigits : fgDigits;
-        m_codes.append(run.substr(0, taken));
-        return taken;
+        return comma ? fgDigits + 1 + bgDigits : fgDigits;
     }
     const std::size_t fgDigits = countWhile(run, 0, 6, isHex);
     if (fgDigits < 6) {
@@ -309,12 +303,25 @@ void RunParser::resetColors() {
     m_bg = m_settings.background;
 }
 
+// Emits a run given as a slice of the line. A run longer than a stored run may be (a word
+// of 64 KiB) goes in several, cut between characters.
 void RunParser::emit(std::string_view text, int glyph) {
-    const int width = text.empty() ? 0 : m_measurer.textWidth(text, m_font, m_style);
-    m_out.addPart(text, m_fg, m_bg, m_style, m_font, glyph > 0 ? 1 : glyph, m_stamp, m_codes,
-                  width);
-    m_stamp = false;
-    m_codes.clear();
+    std::size_t begin = static_cast<std::size_t>(text.data() - m_source.data());
+    do {
+        std::size_t length = text.size();
+        if (length > PartRecord::kMaxLength) {
+            length = PartRecord::kMaxLength;
+            while ((static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+                --length;
+        }
+        const std::string_view piece = text.substr(0, length);
+        const int width = piece.empty() ? 0 : m_measurer.textWidth(piece, m_font, m_style);
+        m_out.addPart(static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(length), m_fg,
+                      m_bg, m_style, m_font, glyph > 0 ? 1 : glyph, m_stamp, width);
+        m_stamp = false;
+        begin += length;
+        text.remove_prefix(length);
+    } while (!text.empty());
 }
 
 } // namespace kelrin

@@ -26,7 +26,7 @@ struct RunSettings {
 
 // Splits one line of display text into runs: a run ends at a space (which it keeps), before a
 // control code, and where its text becomes a smiley. Each code changes the state the next run
-// gets; the codes a run followed are recorded with it for copying.
+// gets.
 class RunParser {
 public:
     RunParser(const RunSettings& settings, StoredLineBuilder& out, const TextMeasurer& measurer);
@@ -58,7 +58,7 @@ private:
     PendingColor m_pendingColor = PendingColor::None;
     bool m_stamp = true;
     std::size_t m_runStart = 0;
-    std::string m_codes;
+    std::string_view m_source;
 };
 
 } // namespace kelrin

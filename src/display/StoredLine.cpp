@@ -1,5 +1,7 @@
 #include "display/StoredLine.h"
 
+#include "display/ControlCodes.h"
+
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
@@ -13,136 +15,172 @@ void copyBytes(void* to, std::string_view from) {
         std::memcpy(to, from.data(), from.size());
 }
 
+constexpr std::size_t kHeaderWords = 7;
 constexpr std::size_t kPartWords = sizeof(PartRecord) / sizeof(std::uint32_t);
-static_assert(sizeof(PartRecord) == 12 && std::is_trivially_copyable_v<PartRecord>);
+constexpr std::size_t kMaxColors = 0xFF;
 
-constexpr std::uint16_t kMaxColors = 0xFFFF;
+bool isDigitOrComma(char c) {
+    return (c >= '0' && c <= '9') || c == ',';
+}
 
 } // namespace
 
-std::size_t StoredLine::charsOffset() const {
-    return (m_partCount * kPartWords + m_fgCount + m_bgCount + m_codeEntries * 2u) *
-           sizeof(std::uint32_t);
+static_assert(sizeof(PartRecord) == 12 && std::is_trivially_copyable_v<PartRecord>);
+
+StoredLine::Header StoredLine::header() const {
+    Header h{};
+    std::memcpy(&h.timeMs, m_data.get(), 8);
+    std::memcpy(&h.glyph, m_data.get() + 2, 4);
+    h.partCount = m_data[3];
+    h.bytesSize = m_data[4];
+    h.decodedSize = m_data[5];
+    h.fgCount = static_cast<std::uint8_t>(m_data[6]);
+    h.bgCount = static_cast<std::uint8_t>(m_data[6] >> 8);
+    return h;
+}
+
+std::uint32_t* StoredLine::colors() const {
+    return m_data.get() + kHeaderWords + m_data[3] * kPartWords;
+}
+
+const char* StoredLine::chars() const {
+    const Header h = header();
+    return reinterpret_cast<const char*>(colors() + h.fgCount + h.bgCount);
 }
 
 std::string_view StoredLine::bytes() const {
     if (!m_data)
         return {};
-    return {reinterpret_cast<const char*>(m_data.get()) + charsOffset(), m_bytesSize};
+    return {chars(), header().bytesSize};
 }
 
 std::string_view StoredLine::text() const {
-    if (m_textIsBytes)
-        return bytes();
-    return {reinterpret_cast<const char*>(m_data.get()) + charsOffset() + m_bytesSize, m_textSize};
+    if (!m_data)
+        return {};
+    const Header h = header();
+    if (h.decodedSize == 0)
+        return {chars(), h.bytesSize};
+    return {chars() + h.bytesSize, h.decodedSize};
+}
+
+std::string StoredLine::plainText() const {
+    std::string out;
+    const std::string_view source = text();
+    for (std::uint32_t p = 0; p < partCount(); ++p) {
+        const PartRecord record = part(p);
+        out += source.substr(record.begin, record.length);
+    }
+    return out;
 }
 
 PartRecord StoredLine::part(std::uint32_t index) const {
     PartRecord record;
-    std::memcpy(static_cast<void*>(&record), m_data.get() + index * kPartWords, sizeof record);
+    std::memcpy(static_cast<void*>(&record), m_data.get() + kHeaderWords + index * kPartWords,
+                sizeof record);
     return record;
 }
 
 std::string_view StoredLine::partText(std::uint32_t index) const {
-    const std::uint32_t begin = partBegin(index);
-    return text().substr(begin, part(index).end - begin);
+    const PartRecord record = part(index);
+    return text().substr(record.begin, record.length);
 }
 
-TColor StoredLine::color(std::uint32_t word) const {
-    return static_cast<TColor>(m_data[word]);
+TColor StoredLine::fgOf(const PartRecord& part) const {
+    return static_cast<TColor>(colors()[part.fg]);
 }
 
 TColor StoredLine::bgOf(const PartRecord& part) const {
-    return color(m_partCount * 3 + m_fgCount + part.bg);
+    return static_cast<TColor>(colors()[header().fgCount + part.bg]);
 }
 
-std::string_view StoredLine::codes(std::uint32_t index) const {
-    if (!part(index).hasCodes())
-        return {};
-    const std::uint32_t* entries = m_data.get() + m_partCount * kPartWords + m_fgCount + m_bgCount;
-    std::uint32_t begin = 0;
-    for (std::uint32_t i = 0; i < m_codeEntries; ++i) {
-        if (entries[2 * i] == index) {
-            const char* chars = reinterpret_cast<const char*>(m_data.get()) + charsOffset() +
-                                m_bytesSize + (m_textIsBytes ? 0 : m_textSize);
-            return {chars + begin, entries[2 * i + 1] - begin};
+// The gap before a run holds exactly the codes and arguments the parser consumed; a copy
+// keeps the style codes and numbered colours, not links, 24-bit colours or ANSI sequences.
+std::string StoredLine::codes(std::uint32_t index) const {
+    const std::uint32_t from = index ? part(index - 1).end() : 0;
+    const std::string_view gap = text().substr(from, part(index).begin - from);
+    std::string out;
+    for (std::size_t i = 0; i < gap.size(); ++i) {
+        const char c = gap[i];
+        if (c == code::kColor) {
+            out += c;
+            while (i + 1 < gap.size() && isDigitOrComma(gap[i + 1]))
+                out += gap[++i];
+        } else if (c == code::kHexColor) {
+            while (i + 1 < gap.size() && !isControlCode(gap[i + 1]))
+                ++i;
+        } else if (c == code::kEscape) {
+            const std::size_t end = gap.find('m', i + 1);
+            i = (end == std::string_view::npos) ? i : end;
+        } else if (c == code::kWingdingFont2) {
+            out += code::kWingdingFont;
+        } else if (c != code::kLink) {
+            out += c;
         }
-        begin = entries[2 * i + 1];
     }
-    return {};
+    return out;
 }
 
 void StoredLine::setWidth(std::uint32_t index, int width) {
     PartRecord record = part(index);
     record.width = static_cast<std::uint16_t>(
         (width >= 0 && width < PartRecord::kWidthUnknown) ? width : PartRecord::kWidthUnknown);
-    std::memcpy(m_data.get() + index * kPartWords, &record, sizeof record);
+    std::memcpy(m_data.get() + kHeaderWords + index * kPartWords, &record, sizeof record);
 }
 
 void StoredLine::replaceBackground(TColor from, TColor to) {
-    std::uint32_t* table = m_data.get() + m_partCount * 3 + m_fgCount;
-    for (std::uint32_t i = 0; i < m_bgCount; ++i) {
+    if (!m_data)
+        return;
+    const Header h = header();
+    std::uint32_t* table = colors() + h.fgCount;
+    for (std::uint32_t i = 0; i < h.bgCount; ++i) {
         if (static_cast<TColor>(table[i]) == from)
             table[i] = static_cast<std::uint32_t>(to);
     }
 }
 
 void StoredLine::dropDisplay() {
-    const std::string_view kept = bytes();
-    auto data = std::make_unique<std::uint32_t[]>((kept.size() + 3) / 4);
-    copyBytes(data.get(), kept);
-    m_data = std::move(data);
-    m_partCount = 0;
-    m_textSize = 0;
-    m_codesSize = 0;
-    m_fgCount = 0;
-    m_bgCount = 0;
-    m_codeEntries = 0;
-    m_textIsBytes = false;
+    if (!m_data)
+        return;
+    StoredLineBuilder builder;
+    const std::string kept(bytes());
+    builder.begin(time(), glyph(), kept, {});
+    *this = builder.finish();
 }
 
-void StoredLineBuilder::begin(DateTime time, int glyph, std::string_view bytes, bool bytesAreText) {
+void StoredLineBuilder::begin(DateTime time, int glyph, std::string_view bytes,
+                              std::string_view decoded) {
     m_time = time;
     m_glyph = glyph;
     m_bytes = bytes;
-    m_bytesAreText = bytesAreText;
-    m_text.clear();
-    m_codes.clear();
+    m_decoded = decoded;
     m_parts.clear();
     m_fg.clear();
     m_bg.clear();
-    m_codeIndex.clear();
 }
 
-// A line with more distinct colours than an index holds (only a pathological run of 24-bit
-// codes) gives its later runs the last colour kept rather than failing.
-std::uint16_t StoredLineBuilder::indexOf(std::vector<TColor>& table, TColor color) {
+// A line with more distinct colours than an index holds (hundreds of 24-bit codes, only
+// possible in a long local line) gives its later runs the last colour kept.
+std::uint8_t StoredLineBuilder::indexOf(std::vector<TColor>& table, TColor color) {
     const auto found = std::find(table.begin(), table.end(), color);
     if (found != table.end())
-        return static_cast<std::uint16_t>(found - table.begin());
+        return static_cast<std::uint8_t>(found - table.begin());
     if (table.size() == kMaxColors)
         return kMaxColors - 1;
     table.push_back(color);
-    return static_cast<std::uint16_t>(table.size() - 1);
+    return static_cast<std::uint8_t>(table.size() - 1);
 }
 
-void StoredLineBuilder::addPart(std::string_view text, TColor fg, TColor bg, TFontStyles style,
-                                TFontKind kind, int glyph, bool stamped, std::string_view codes,
+void StoredLineBuilder::addPart(std::uint32_t begin, std::uint32_t length, TColor fg, TColor bg,
+                                TFontStyles style, TFontKind kind, int glyph, bool stamped,
                                 int width) {
-    m_text.append(text);
     PartRecord record;
-    record.end = static_cast<std::uint32_t>(m_text.size());
+    record.begin = begin;
+    record.length = static_cast<std::uint16_t>(length);
     record.fg = indexOf(m_fg, fg);
     record.bg = indexOf(m_bg, bg);
     record.attrs = static_cast<std::uint8_t>((style & 7) | (static_cast<int>(kind) & 7) << 3);
     if (stamped)
         record.attrs |= PartRecord::kStamped;
-    if (!codes.empty()) {
-        record.attrs |= PartRecord::kHasCodes;
-        m_codes.append(codes);
-        m_codeIndex.push_back(static_cast<std::uint32_t>(m_parts.size()));
-        m_codeIndex.push_back(static_cast<std::uint32_t>(m_codes.size()));
-    }
     record.glyph = static_cast<std::int8_t>(glyph);
     record.width = static_cast<std::uint16_t>(
         (width >= 0 && width < PartRecord::kWidthUnknown) ? width : PartRecord::kWidthUnknown);
@@ -150,24 +188,20 @@ void StoredLineBuilder::addPart(std::string_view text, TColor fg, TColor bg, TFo
 }
 
 StoredLine StoredLineBuilder::finish() {
+    const std::size_t words = kHeaderWords + m_parts.size() * kPartWords + m_fg.size() +
+                              m_bg.size() + (m_bytes.size() + m_decoded.size() + 3) / 4;
     StoredLine line;
-    line.m_timeMs = m_time.millisecondsSince1970();
-    line.m_glyph = m_glyph;
-    line.m_partCount = static_cast<std::uint32_t>(m_parts.size());
-    line.m_bytesSize = static_cast<std::uint32_t>(m_bytes.size());
-    line.m_textIsBytes = m_bytesAreText && m_text == m_bytes;
-    line.m_textSize = static_cast<std::uint32_t>(m_text.size());
-    line.m_codesSize = static_cast<std::uint32_t>(m_codes.size());
-    line.m_fgCount = static_cast<std::uint16_t>(m_fg.size());
-    line.m_bgCount = static_cast<std::uint16_t>(m_bg.size());
-    line.m_codeEntries = static_cast<std::uint32_t>(m_codeIndex.size() / 2);
-
-    const std::size_t words =
-        m_parts.size() * kPartWords + m_fg.size() + m_bg.size() + m_codeIndex.size();
-    const std::size_t chars =
-        m_bytes.size() + (line.m_textIsBytes ? 0 : m_text.size()) + m_codes.size();
-    line.m_data = std::make_unique_for_overwrite<std::uint32_t[]>(words + (chars + 3) / 4);
+    line.m_data = std::make_unique_for_overwrite<std::uint32_t[]>(words);
     std::uint32_t* out = line.m_data.get();
+    const std::int64_t timeMs = m_time.millisecondsSince1970();
+    const std::int32_t glyph = m_glyph;
+    std::memcpy(out, &timeMs, 8);
+    std::memcpy(out + 2, &glyph, 4);
+    out[3] = static_cast<std::uint32_t>(m_parts.size());
+    out[4] = static_cast<std::uint32_t>(m_bytes.size());
+    out[5] = static_cast<std::uint32_t>(m_decoded.size());
+    out[6] = static_cast<std::uint32_t>(m_fg.size() | m_bg.size() << 8);
+    out += kHeaderWords;
     copyBytes(out,
               {reinterpret_cast<const char*>(m_parts.data()), m_parts.size() * sizeof(PartRecord)});
     out += m_parts.size() * kPartWords;
@@ -175,16 +209,9 @@ StoredLine StoredLineBuilder::finish() {
         *out++ = static_cast<std::uint32_t>(c);
     for (const TColor c : m_bg)
         *out++ = static_cast<std::uint32_t>(c);
-    for (const std::uint32_t v : m_codeIndex)
-        *out++ = v;
     char* text = reinterpret_cast<char*>(out);
     copyBytes(text, m_bytes);
-    text += m_bytes.size();
-    if (!line.m_textIsBytes) {
-        copyBytes(text, m_text);
-        text += m_text.size();
-    }
-    copyBytes(text, m_codes);
+    copyBytes(text + m_bytes.size(), m_decoded);
     return line;
 }
 

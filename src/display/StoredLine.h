@@ -12,45 +12,49 @@
 
 namespace kelrin {
 
-// One run as stored: 12 bytes. Its text is the line's display text from the previous run's
-// end to its own end; colours are indices into the line's small colour tables.
+// One run as stored: 12 bytes. Its text is a slice of the line's display source (the bytes as
+// given, or their Windows-1252 decoding); the codes it followed lie in the gap before it.
 struct PartRecord {
-    std::uint32_t end = 0;
+    std::uint32_t begin = 0;
+    std::uint16_t length = 0;
     std::uint16_t width = 0; // kWidthUnknown when the width does not fit
-    std::uint16_t fg = 0;
-    std::uint16_t bg = 0;
-    std::uint8_t attrs = 0; // style bits 0-2, font kind bits 3-5, stamped 6, has codes 7
+    std::uint8_t fg = 0;     // indices into the line's small colour tables
+    std::uint8_t bg = 0;
+    std::uint8_t attrs = 0; // style bits 0-2, font kind bits 3-5, stamped 6
     std::int8_t glyph = 0;  // 0 text, 1 the line's glyph, -n smiley n
 
     static constexpr std::uint16_t kWidthUnknown = 0xFFFF;
+    static constexpr std::uint32_t kMaxLength = 0xFFFF;
     static constexpr std::uint8_t kStamped = 0x40;
-    static constexpr std::uint8_t kHasCodes = 0x80;
+    std::uint32_t end() const { return begin + length; }
     TFontStyles style() const { return attrs & 7; }
     TFontKind fontKind() const { return static_cast<TFontKind>((attrs >> 3) & 7); }
     bool stamped() const { return attrs & kStamped; }
-    bool hasCodes() const { return attrs & kHasCodes; }
 };
 
-// One added line in a single allocation: the bytes as given (for Lines), the display text of
-// its runs when it differs from them, the runs, their colours and their codes. About 12 bytes
-// per word plus the text, so a buffer of thousands of lines stays small.
+// One added line in a single allocation: a small header, the runs, their colours, the bytes
+// as given (for Lines) and, only for a line that is not UTF-8, its decoding. About 12 bytes
+// per word plus the bytes, so a buffer of thousands of lines stays small.
 class StoredLine {
 public:
     StoredLine() = default;
 
-    DateTime time() const { return DateTime::fromMilliseconds(m_timeMs); }
-    int glyph() const { return m_glyph; }
+    DateTime time() const { return DateTime::fromMilliseconds(header().timeMs); }
+    int glyph() const { return header().glyph; }
     std::string_view bytes() const;
+    // The display text the runs are slices of.
     std::string_view text() const;
-    bool hasDisplay() const { return m_partCount > 0; }
+    // The runs' text joined: the line without its codes.
+    std::string plainText() const;
 
-    std::uint32_t partCount() const { return m_partCount; }
+    std::uint32_t partCount() const { return m_data ? header().partCount : 0; }
     PartRecord part(std::uint32_t index) const;
-    std::uint32_t partBegin(std::uint32_t index) const { return index ? part(index - 1).end : 0; }
+    std::uint32_t partBegin(std::uint32_t index) const { return part(index).begin; }
     std::string_view partText(std::uint32_t index) const;
-    TColor fgOf(const PartRecord& part) const { return color(m_partCount * 3 + part.fg); }
+    TColor fgOf(const PartRecord& part) const;
     TColor bgOf(const PartRecord& part) const;
-    std::string_view codes(std::uint32_t index) const;
+    // The codes, with their colour digits, that preceded the run, as a copy keeps them.
+    std::string codes(std::uint32_t index) const;
 
     void setWidth(std::uint32_t index, int width);
     // Gives every run whose background is `from` the background `to`.
@@ -60,43 +64,41 @@ public:
 
 private:
     friend class StoredLineBuilder;
-    TColor color(std::uint32_t word) const;
-    std::size_t charsOffset() const;
+    struct Header {
+        std::int64_t timeMs;
+        std::int32_t glyph;
+        std::uint32_t partCount;
+        std::uint32_t bytesSize;
+        std::uint32_t decodedSize; // 0: the bytes are the display text
+        std::uint8_t fgCount;
+        std::uint8_t bgCount;
+    };
+    Header header() const;
+    std::uint32_t* colors() const;
+    const char* chars() const;
 
-    std::unique_ptr<std::uint32_t[]> m_data; // parts, fg, bg, code entries, then the chars
-    std::int64_t m_timeMs = 0;
-    std::int32_t m_glyph = 0;
-    std::uint32_t m_partCount = 0;
-    std::uint32_t m_bytesSize = 0;
-    std::uint32_t m_textSize = 0;
-    std::uint32_t m_codesSize = 0;
-    std::uint16_t m_fgCount = 0;
-    std::uint16_t m_bgCount = 0;
-    std::uint32_t m_codeEntries = 0;
-    bool m_textIsBytes = false;
+    std::unique_ptr<std::uint32_t[]> m_data;
 };
 
 // Collects one line's runs in reusable buffers, then packs them into a StoredLine.
 class StoredLineBuilder {
 public:
-    void begin(DateTime time, int glyph, std::string_view bytes, bool bytesAreText);
-    void addPart(std::string_view text, TColor fg, TColor bg, TFontStyles style, TFontKind kind,
-                 int glyph, bool stamped, std::string_view codes, int width);
+    // decoded is empty when the bytes are valid UTF-8 and so their own display text.
+    void begin(DateTime time, int glyph, std::string_view bytes, std::string_view decoded);
+    void addPart(std::uint32_t begin, std::uint32_t length, TColor fg, TColor bg, TFontStyles style,
+                 TFontKind kind, int glyph, bool stamped, int width);
     StoredLine finish();
 
 private:
-    std::uint16_t indexOf(std::vector<TColor>& table, TColor color);
+    std::uint8_t indexOf(std::vector<TColor>& table, TColor color);
 
     DateTime m_time;
     int m_glyph = 0;
     std::string_view m_bytes;
-    bool m_bytesAreText = false;
-    std::string m_text;
-    std::string m_codes;
+    std::string_view m_decoded;
     std::vector<PartRecord> m_parts;
     std::vector<TColor> m_fg;
     std::vector<TColor> m_bg;
-    std::vector<std::uint32_t> m_codeIndex; // part index, codes end; pairs
 };
 
 } // namespace kelrin
