@@ -46,7 +46,7 @@ void Connector::attempt() {
 void Connector::failureStep(const std::string& text) {
     const std::uint64_t series = m_series;
     m_engine.reportError(text);
-    if (series != m_series || m_link)
+    if (series != m_series)
         return; // a handler connected or disconnected meanwhile
     const int attempts = std::max(1, m_engine.ConnectAttempts);
     if (m_engine.AttemptNo < attempts) {

@@ -137,6 +137,15 @@ TEST_F(ConnectTest, AbortConnectStopsFurtherAttempts) {
     EXPECT_EQ(network.attempts().size(), 1u);
 }
 
+TEST_F(ConnectTest, DisconnectFromTheFailureReportStopsTheAttempts) {
+    engine.OnServerError = [&](const std::string&) { engine.Disconnect(); };
+    engine.PortQueue = {"6668"};
+    network.refuseConnections("irc.test", 6667, kRefused);
+    engine.Connect();
+    reactor.advance(10'000);
+    EXPECT_EQ(network.attempts(), (std::vector<std::string>{"irc.test:6667"}));
+}
+
 TEST_F(ConnectTest, EmptyHostOnlySaysSo) {
     engine.Host = "";
     engine.Connect();
