@@ -1,6 +1,5 @@
 // Wrapping raw lines into display lines, and placing the runs of a display line. Layout,
 // painting and hit testing share these widths, so what is drawn is what is hit.
-#include "base/TextCodec.h"
 #include "display/CustomConsole.h"
 #include "display/TextMeasurer.h"
 
@@ -114,27 +113,25 @@ void TCustomConsole::layoutRaw(std::size_t rawIndex) {
 void TCustomConsole::breakPart(DrawRecord& line, int& x, const StoredLine& raw,
                                std::uint32_t part) {
     const PartRecord record = raw.part(part);
-    const std::string_view text = raw.partText(part);
-    const std::uint32_t base = raw.partBegin(part);
     const bool carriesLead = record.stamped() && m_timeStamps;
-    std::uint32_t pos = 0;
+    std::uint32_t pos = record.begin;
     for (;;) {
         const bool lineEmpty = line.firstPart == line.endPart;
-        const std::uint32_t end = fitChars(text, pos, x, lineEmpty, record);
-        if (end > pos || (pos == 0 && carriesLead)) {
-            const std::string_view piece = text.substr(pos, end - pos);
-            const int width =
-                piece.empty() ? 0 : m_measurer.textWidth(piece, record.fontKind(), record.style());
-            const bool whole = pos == 0 && end == text.size();
-            putOnLine(line, part, base + pos, base + end, width, !whole, record);
+        const std::uint32_t cut = fitChars(raw, pos, record.end(), x, lineEmpty, record);
+        if (cut > pos || (pos == record.begin && carriesLead)) {
+            const int width = cut > pos ? m_measurer.textWidth(raw.displayText(pos, cut),
+                                                               record.fontKind(), record.style())
+                                        : 0;
+            const bool whole = pos == record.begin && cut == record.end();
+            putOnLine(line, part, pos, cut, width, !whole, record);
             x += width;
         }
-        if (end == text.size())
+        if (cut == record.end())
             return;
         closeLine(line, x);
-        line = continuedLine(line.raw, part, base + end);
+        line = continuedLine(line.raw, part, cut);
         x = kContinuedStart;
-        pos = end;
+        pos = cut;
     }
 }
 
@@ -165,15 +162,15 @@ void TCustomConsole::closeLine(const DrawRecord& line, int x) {
 
 // The end of the longest run of characters from `from` that keeps x + width below the
 // client width; at least one character when asked, so every line takes something.
-std::uint32_t TCustomConsole::fitChars(std::string_view text, std::uint32_t from, int x,
-                                       bool atLeastOne, const PartRecord& record) const {
+std::uint32_t TCustomConsole::fitChars(const StoredLine& raw, std::uint32_t from, std::uint32_t end,
+                                       int x, bool atLeastOne, const PartRecord& record) const {
     std::vector<std::uint32_t> ends;
-    for (std::size_t pos = from; pos < text.size();) {
-        pos = nextCharOffset(text, pos);
-        ends.push_back(static_cast<std::uint32_t>(pos));
+    for (std::uint32_t pos = from; pos < end;) {
+        pos = raw.nextChar(pos);
+        ends.push_back(pos);
     }
     auto fits = [&](std::size_t count) {
-        const std::string_view piece = text.substr(from, ends[count - 1] - from);
+        const std::string piece = raw.displayText(from, ends[count - 1]);
         return x + m_measurer.textWidth(piece, record.fontKind(), record.style()) < m_clientWidth;
     };
     std::size_t low = 0;
@@ -235,7 +232,7 @@ TDrawLine TCustomConsole::DrawLine(std::size_t index) const {
         const PartRecord record = raw.part(item.part);
         out.Parts.push_back(
             TPart{raw.fgOf(record), raw.bgOf(record), record.style(),
-                  std::string(raw.text().substr(item.begin, item.end - item.begin)), item.textWidth,
+                  raw.displayText(item.begin, item.end), item.textWidth,
                   record.glyph > 0 ? raw.glyph() : record.glyph, item.partStart && record.stamped(),
                   item.partStart ? raw.codes(item.part) : std::string(), record.fontKind()});
     }
@@ -247,7 +244,7 @@ std::string TCustomConsole::Items(std::size_t index) const {
     const StoredLine& raw = rawAt(line);
     std::string out;
     for (const Item& item : itemsOf(index))
-        out += raw.text().substr(item.begin, item.end - item.begin);
+        out += raw.displayText(item.begin, item.end);
     return out;
 }
 

@@ -35,7 +35,7 @@ std::string TCustomConsole::WordAt(int x, int y) const {
 // The word of a run, joined with the pieces it was wrapped into on neighbouring lines.
 std::string TCustomConsole::wordOf(std::size_t drawIndex, std::size_t itemIndex) const {
     auto textOf = [&](std::size_t line, const Item& item) {
-        return std::string(rawAt(m_draw[line]).text().substr(item.begin, item.end - item.begin));
+        return rawAt(m_draw[line]).displayText(item.begin, item.end);
     };
     std::vector<Item> items = itemsOf(drawIndex);
     std::string word = textOf(drawIndex, items[itemIndex]);

@@ -66,20 +66,17 @@ TCustomConsole::selectedChars(const StoredLine& raw, const Item& item,
             overlaps(item.bodyX(), item.bodyX() + item.bodyWidth, selection.from, selection.to);
         return hit ? std::pair{item.begin, item.end} : std::pair{item.begin, item.begin};
     }
-    const std::string_view text = raw.text().substr(item.begin, item.end - item.begin);
     std::uint32_t first = item.end;
     std::uint32_t last = item.end;
     int left = item.bodyX();
-    for (std::size_t pos = 0; pos < text.size();) {
-        std::size_t next = pos + 1;
-        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
-            ++next;
-        const int right = item.bodyX() + m_measurer.textWidth(text.substr(0, next),
+    for (std::uint32_t pos = item.begin; pos < item.end;) {
+        const std::uint32_t next = raw.nextChar(pos);
+        const int right = item.bodyX() + m_measurer.textWidth(raw.displayText(item.begin, next),
                                                               record.fontKind(), record.style());
         if (first == item.end && right > selection.from)
-            first = item.begin + static_cast<std::uint32_t>(pos);
+            first = pos;
         if (left >= selection.to) {
-            last = item.begin + static_cast<std::uint32_t>(pos);
+            last = pos;
             break;
         }
         left = right;
@@ -110,7 +107,7 @@ std::string TCustomConsole::SelectedText() const {
                 continue;
             if (!first && item.partStart)
                 out += raw.codes(item.part);
-            out += raw.text().substr(from, to - from);
+            out += raw.displayText(from, to);
             first = false;
         }
     }
@@ -175,7 +172,7 @@ void TCustomConsole::paintItem(TPaintLine& line, const StoredLine& raw, const It
         smiley.Kind = TSegmentKind::Smiley;
         smiley.X = item.bodyX();
         smiley.Width = item.bodyWidth;
-        smiley.Text = raw.text().substr(item.begin, item.end - item.begin);
+        smiley.Text = raw.displayText(item.begin, item.end);
         smiley.Picture = record.glyph;
         smiley.Selected = from != to;
         line.Segments.push_back(smiley);
@@ -194,7 +191,7 @@ void TCustomConsole::paintItem(TPaintLine& line, const StoredLine& raw, const It
             continue;
         TPaintSegment segment = (k == 1) ? selected : base;
         segment.X = x;
-        segment.Text = raw.text().substr(bounds[k], bounds[k + 1] - bounds[k]);
+        segment.Text = raw.displayText(bounds[k], bounds[k + 1]);
         segment.Width = (bounds[k] == item.begin && bounds[k + 1] == item.end)
                             ? item.bodyWidth
                             : (bounds[k + 1] == item.end

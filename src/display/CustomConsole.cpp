@@ -66,11 +66,10 @@ void TCustomConsole::addOneLine(int bmp, TColor fg, std::string_view text) {
 
 StoredLine TCustomConsole::parseLine(int bmp, TColor fg, std::string_view text) {
     const bool utf8 = isValidUtf8(text);
-    const std::string decoded = utf8 ? std::string() : windows1252ToUtf8(text);
-    m_builder.begin(m_reactor.now(), bmp, text, decoded);
+    m_builder.begin(m_reactor.now(), bmp, text, utf8);
     const RunSettings settings{fg,       m_color,   m_linkColor, m_boldColor, m_italicColor,
                                &m_fonts, &m_palette};
-    RunParser(settings, m_builder, m_measurer).parse(utf8 ? text : decoded, bmp);
+    RunParser(settings, m_builder, m_measurer).parse(text, bmp, utf8);
     return m_builder.finish();
 }
 
@@ -118,7 +117,7 @@ TRawLine TCustomConsole::RawLine(std::size_t index) const {
     for (std::uint32_t p = 0; p < raw.partCount(); ++p) {
         const PartRecord record = raw.part(p);
         line.Parts.push_back(TPart{raw.fgOf(record), raw.bgOf(record), record.style(),
-                                   std::string(raw.partText(p)), partWidth(raw, p),
+                                   raw.partText(p), partWidth(raw, p),
                                    record.glyph > 0 ? raw.glyph() : record.glyph, record.stamped(),
                                    raw.codes(p), record.fontKind()});
     }
@@ -144,7 +143,7 @@ void TCustomConsole::remeasure() {
         StoredLine& raw = m_entries[i];
         for (std::uint32_t p = 0; p < raw.partCount(); ++p) {
             const PartRecord record = raw.part(p);
-            const std::string_view text = raw.partText(p);
+            const std::string text = raw.partText(p);
             raw.setWidth(p, text.empty()
                                 ? 0
                                 : m_measurer.textWidth(text, record.fontKind(), record.style()));

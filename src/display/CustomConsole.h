@@ -193,8 +193,8 @@ private:
     void putOnLine(DrawRecord& line, std::uint32_t part, std::uint32_t begin, std::uint32_t end,
                    int pieceWidth, bool piece, const PartRecord& record) const;
     void closeLine(const DrawRecord& line, int x);
-    std::uint32_t fitChars(std::string_view text, std::uint32_t from, int x, bool atLeastOne,
-                           const PartRecord& record) const;
+    std::uint32_t fitChars(const StoredLine& raw, std::uint32_t from, std::uint32_t end, int x,
+                           bool atLeastOne, const PartRecord& record) const;
     void trim();
     void relayout();
     void remeasure();

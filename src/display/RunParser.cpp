@@ -1,5 +1,6 @@
 #include "display/RunParser.h"
 
+#include "base/TextCodec.h"
 #include "display/ControlCodes.h"
 #include "display/StoredLine.h"
 #include "display/TextMeasurer.h"
@@ -101,7 +102,7 @@ RunParser::RunParser(const RunSettings& settings, StoredLineBuilder& out,
     , m_out(out)
     , m_measurer(measurer) {}
 
-void RunParser::parse(std::string_view text, int glyph) {
+void RunParser::parse(std::string_view text, int glyph, bool utf8) {
     m_fg = m_settings.defaultFg;
     m_bg = m_settings.background;
     m_style = (*m_settings.fonts)[0].Style;
@@ -109,6 +110,7 @@ void RunParser::parse(std::string_view text, int glyph) {
     m_pendingColor = PendingColor::None;
     m_stamp = true;
     m_source = text;
+    m_utf8 = utf8;
     if (glyph != 0)
         emit(text.substr(0, 0), glyph);
     scan(text);
@@ -303,6 +305,12 @@ void RunParser::resetColors() {
     m_bg = m_settings.background;
 }
 
+int RunParser::measure(std::string_view text) const {
+    if (m_utf8)
+        return m_measurer.textWidth(text, m_font, m_style);
+    return m_measurer.textWidth(windows1252ToUtf8(text), m_font, m_style);
+}
+
 // Emits a run given as a slice of the line. A run longer than a stored run may be (a word
 // of 64 KiB) goes in several, cut between characters.
 void RunParser::emit(std::string_view text, int glyph) {
@@ -311,11 +319,11 @@ void RunParser::emit(std::string_view text, int glyph) {
         std::size_t length = text.size();
         if (length > PartRecord::kMaxLength) {
             length = PartRecord::kMaxLength;
-            while ((static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+            while (m_utf8 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
                 --length;
         }
         const std::string_view piece = text.substr(0, length);
-        const int width = piece.empty() ? 0 : m_measurer.textWidth(piece, m_font, m_style);
+        const int width = piece.empty() ? 0 : measure(piece);
         m_out.addPart(static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(length), m_fg,
                       m_bg, m_style, m_font, glyph > 0 ? 1 : glyph, m_stamp, width);
         m_stamp = false;

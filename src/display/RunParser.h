@@ -31,7 +31,8 @@ class RunParser {
 public:
     RunParser(const RunSettings& settings, StoredLineBuilder& out, const TextMeasurer& measurer);
 
-    void parse(std::string_view text, int glyph);
+    // The text is the line's bytes: UTF-8, or else Windows-1252.
+    void parse(std::string_view text, int glyph, bool utf8);
 
 private:
     enum class PendingColor { None, Numbered, Hex };
@@ -46,6 +47,7 @@ private:
     void toggleFont(TFontKind kind);
     void resetColors();
     void emit(std::string_view text, int glyph);
+    int measure(std::string_view text) const;
 
     const RunSettings& m_settings;
     StoredLineBuilder& m_out;
@@ -59,6 +61,7 @@ private:
     bool m_stamp = true;
     std::size_t m_runStart = 0;
     std::string_view m_source;
+    bool m_utf8 = true;
 };
 
 } // namespace kelrin

@@ -1,5 +1,6 @@
 #include "display/StoredLine.h"
 
+#include "base/TextCodec.h"
 #include "display/ControlCodes.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ StoredLine::Header StoredLine::header() const {
     std::memcpy(&h.glyph, m_data.get() + 2, 4);
     h.partCount = m_data[3];
     h.bytesSize = m_data[4];
-    h.decodedSize = m_data[5];
+    h.utf8 = m_data[5] != 0;
     h.fgCount = static_cast<std::uint8_t>(m_data[6]);
     h.bgCount = static_cast<std::uint8_t>(m_data[6] >> 8);
     return h;
@@ -54,23 +55,22 @@ std::string_view StoredLine::bytes() const {
     return {chars(), header().bytesSize};
 }
 
-std::string_view StoredLine::text() const {
-    if (!m_data)
-        return {};
-    const Header h = header();
-    if (h.decodedSize == 0)
-        return {chars(), h.bytesSize};
-    return {chars() + h.bytesSize, h.decodedSize};
+std::string StoredLine::displayText(std::uint32_t begin, std::uint32_t end) const {
+    const std::string_view slice = bytes().substr(begin, end - begin);
+    return isUtf8() ? std::string(slice) : windows1252ToUtf8(slice);
+}
+
+std::uint32_t StoredLine::nextChar(std::uint32_t pos) const {
+    return isUtf8() ? static_cast<std::uint32_t>(nextCharOffset(bytes(), pos)) : pos + 1;
 }
 
 std::string StoredLine::plainText() const {
     std::string out;
-    const std::string_view source = text();
     for (std::uint32_t p = 0; p < partCount(); ++p) {
         const PartRecord record = part(p);
-        out += source.substr(record.begin, record.length);
+        out += bytes().substr(record.begin, record.length);
     }
-    return out;
+    return isUtf8() ? out : windows1252ToUtf8(out);
 }
 
 PartRecord StoredLine::part(std::uint32_t index) const {
@@ -80,9 +80,9 @@ PartRecord StoredLine::part(std::uint32_t index) const {
     return record;
 }
 
-std::string_view StoredLine::partText(std::uint32_t index) const {
+std::string StoredLine::partText(std::uint32_t index) const {
     const PartRecord record = part(index);
-    return text().substr(record.begin, record.length);
+    return displayText(record.begin, record.end());
 }
 
 TColor StoredLine::fgOf(const PartRecord& part) const {
@@ -97,7 +97,7 @@ TColor StoredLine::bgOf(const PartRecord& part) const {
 // keeps the style codes and numbered colours, not links, 24-bit colours or ANSI sequences.
 std::string StoredLine::codes(std::uint32_t index) const {
     const std::uint32_t from = index ? part(index - 1).end() : 0;
-    const std::string_view gap = text().substr(from, part(index).begin - from);
+    const std::string_view gap = bytes().substr(from, part(index).begin - from);
     std::string out;
     for (std::size_t i = 0; i < gap.size(); ++i) {
         const char c = gap[i];
@@ -143,16 +143,15 @@ void StoredLine::dropDisplay() {
         return;
     StoredLineBuilder builder;
     const std::string kept(bytes());
-    builder.begin(time(), glyph(), kept, {});
+    builder.begin(time(), glyph(), kept, true);
     *this = builder.finish();
 }
 
-void StoredLineBuilder::begin(DateTime time, int glyph, std::string_view bytes,
-                              std::string_view decoded) {
+void StoredLineBuilder::begin(DateTime time, int glyph, std::string_view bytes, bool utf8) {
     m_time = time;
     m_glyph = glyph;
     m_bytes = bytes;
-    m_decoded = decoded;
+    m_utf8 = utf8;
     m_parts.clear();
     m_fg.clear();
     m_bg.clear();
@@ -189,7 +188,7 @@ void StoredLineBuilder::addPart(std::uint32_t begin, std::uint32_t length, TColo
 
 StoredLine StoredLineBuilder::finish() {
     const std::size_t words = kHeaderWords + m_parts.size() * kPartWords + m_fg.size() +
-                              m_bg.size() + (m_bytes.size() + m_decoded.size() + 3) / 4;
+                              m_bg.size() + (m_bytes.size() + 3) / 4;
     StoredLine line;
     line.m_data = std::make_unique_for_overwrite<std::uint32_t[]>(words);
     std::uint32_t* out = line.m_data.get();
@@ -199,7 +198,7 @@ StoredLine StoredLineBuilder::finish() {
     std::memcpy(out + 2, &glyph, 4);
     out[3] = static_cast<std::uint32_t>(m_parts.size());
     out[4] = static_cast<std::uint32_t>(m_bytes.size());
-    out[5] = static_cast<std::uint32_t>(m_decoded.size());
+    out[5] = m_utf8 ? 1 : 0;
     out[6] = static_cast<std::uint32_t>(m_fg.size() | m_bg.size() << 8);
     out += kHeaderWords;
     copyBytes(out,
@@ -211,7 +210,6 @@ StoredLine StoredLineBuilder::finish() {
         *out++ = static_cast<std::uint32_t>(c);
     char* text = reinterpret_cast<char*>(out);
     copyBytes(text, m_bytes);
-    copyBytes(text + m_bytes.size(), m_decoded);
     return line;
 }
 

@@ -12,8 +12,8 @@
 
 namespace kelrin {
 
-// One run as stored: 12 bytes. Its text is a slice of the line's display source (the bytes as
-// given, or their Windows-1252 decoding); the codes it followed lie in the gap before it.
+// One run as stored: 12 bytes. Its text is a slice of the line's bytes; the codes it followed
+// lie in the gap before it.
 struct PartRecord {
     std::uint32_t begin = 0;
     std::uint16_t length = 0;
@@ -32,9 +32,10 @@ struct PartRecord {
     bool stamped() const { return attrs & kStamped; }
 };
 
-// One added line in a single allocation: a small header, the runs, their colours, the bytes
-// as given (for Lines) and, only for a line that is not UTF-8, its decoding. About 12 bytes
-// per word plus the bytes, so a buffer of thousands of lines stays small.
+// One added line in a single allocation: a small header, the runs, their colours and the bytes
+// as given (for Lines). A line that is not UTF-8 is Windows-1252, one byte a character, and
+// is decoded where its text is shown. About 12 bytes a word plus the bytes, so a buffer of
+// thousands of lines stays small.
 class StoredLine {
 public:
     StoredLine() = default;
@@ -42,15 +43,18 @@ public:
     DateTime time() const { return DateTime::fromMilliseconds(header().timeMs); }
     int glyph() const { return header().glyph; }
     std::string_view bytes() const;
-    // The display text the runs are slices of.
-    std::string_view text() const;
+    bool isUtf8() const { return header().utf8; }
+    // The UTF-8 text of bytes begin..end, which lie on character boundaries.
+    std::string displayText(std::uint32_t begin, std::uint32_t end) const;
+    // The offset of the character after the one at pos.
+    std::uint32_t nextChar(std::uint32_t pos) const;
     // The runs' text joined: the line without its codes.
     std::string plainText() const;
 
     std::uint32_t partCount() const { return m_data ? header().partCount : 0; }
     PartRecord part(std::uint32_t index) const;
     std::uint32_t partBegin(std::uint32_t index) const { return part(index).begin; }
-    std::string_view partText(std::uint32_t index) const;
+    std::string partText(std::uint32_t index) const;
     TColor fgOf(const PartRecord& part) const;
     TColor bgOf(const PartRecord& part) const;
     // The codes, with their colour digits, that preceded the run, as a copy keeps them.
@@ -69,7 +73,7 @@ private:
         std::int32_t glyph;
         std::uint32_t partCount;
         std::uint32_t bytesSize;
-        std::uint32_t decodedSize; // 0: the bytes are the display text
+        bool utf8;
         std::uint8_t fgCount;
         std::uint8_t bgCount;
     };
@@ -83,8 +87,7 @@ private:
 // Collects one line's runs in reusable buffers, then packs them into a StoredLine.
 class StoredLineBuilder {
 public:
-    // decoded is empty when the bytes are valid UTF-8 and so their own display text.
-    void begin(DateTime time, int glyph, std::string_view bytes, std::string_view decoded);
+    void begin(DateTime time, int glyph, std::string_view bytes, bool utf8);
     void addPart(std::uint32_t begin, std::uint32_t length, TColor fg, TColor bg, TFontStyles style,
                  TFontKind kind, int glyph, bool stamped, int width);
     StoredLine finish();
@@ -95,7 +98,7 @@ private:
     DateTime m_time;
     int m_glyph = 0;
     std::string_view m_bytes;
-    std::string_view m_decoded;
+    bool m_utf8 = true;
     std::vector<PartRecord> m_parts;
     std::vector<TColor> m_fg;
     std::vector<TColor> m_bg;

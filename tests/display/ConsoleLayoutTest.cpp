@@ -3,6 +3,13 @@
 namespace kelrin::test {
 namespace {
 
+std::string repeat(std::string_view text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
 struct WrapCase {
     const char* name;
     std::string text;
@@ -70,6 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                                       return s;
                                   }(),
                               "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"},
+                             {false, true}},
+                    WrapCase{"Windows1252LineBreaksBetweenBytes",
+                             "x " + std::string(20, '\xE9'),
+                             {"x " + repeat("\xC3\xA9", 14), repeat("\xC3\xA9", 6)},
                              {false, true}}),
     [](const testing::TestParamInfo<WrapCase>& info) { return info.param.name; });
 
@@ -195,6 +206,16 @@ TEST_F(ConsoleTest, NewFontsAreMeasuredAgain) {
     EXPECT_EQ(scaled.RawLine(0).Parts[0].Width, 36);
     scaled.SetFont(TFontKind::Main, TFontSpec{"Arial", 18});
     EXPECT_EQ(view.fontChanges, 1);
+}
+
+TEST_F(ConsoleTest, AVeryLongWordIsStoredInPiecesBetweenCharacters) {
+    const std::string word = repeat("\xC3\xA9", 35000);
+    console.AddFg(kDefaultFg, word + " x");
+    const TRawLine line = console.RawLine(0);
+    ASSERT_EQ(line.Parts.size(), 3u);
+    EXPECT_EQ(line.Parts[0].Text.size(), 65534u);
+    EXPECT_EQ(line.Parts[1].Text.size(), 70001u - 65534u);
+    EXPECT_TRUE(console.BufferText() == word + " x"); // too long to print on failure
 }
 
 TEST_F(ConsoleTest, FindLineAtPosBounds) {
