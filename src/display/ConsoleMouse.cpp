@@ -43,7 +43,7 @@ std::string TCustomConsole::wordOf(std::size_t drawIndex, std::size_t itemIndex)
         for (std::size_t line = drawIndex; line > 0;) {
             --line;
             const std::vector<Item> previous = itemsOf(line);
-            const std::string last = previous.empty() ? " " : textOf(line, previous.back());
+            const std::string last = textOf(line, previous.back());
             if (!last.empty() && last.back() == ' ')
                 break;
             word.insert(0, last);
@@ -57,8 +57,6 @@ std::string TCustomConsole::wordOf(std::size_t drawIndex, std::size_t itemIndex)
            line + 1 < m_draw.size() && m_draw[line + 1].continued()) {
         ++line;
         items = itemsOf(line);
-        if (items.empty())
-            break;
         word += textOf(line, items.front());
         index = 0;
     }

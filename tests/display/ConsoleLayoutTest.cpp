@@ -121,6 +121,23 @@ TEST_F(ConsoleTest, TimestampAndGlyphComeBeforeTheText) {
     EXPECT_EQ(s[2].X, 90);
 }
 
+TEST_F(ConsoleTest, OnlyTheFirstPieceOfAWrappedWordHasTheTimestamp) {
+    console.SetClientSize(100, 100);
+    console.SetWordWrap(true);
+    console.SetTimeStamps(true);
+    console.AddFg(kDefaultFg, std::string(20, 'b'));
+    const std::vector<TPaintLine> lines = console.PaintLines();
+    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines[1].Segments.size(), 2u);
+    EXPECT_EQ(lines[1].Segments[0].Kind, TSegmentKind::Timestamp);
+    EXPECT_EQ(lines[1].Segments[1].Text, std::string(8, 'b'));
+    EXPECT_EQ(lines[1].Segments[1].X, 50);
+    ASSERT_EQ(lines[0].Segments.size(), 1u);
+    EXPECT_EQ(lines[0].Segments[0].Text, std::string(12, 'b'));
+    EXPECT_EQ(lines[0].Segments[0].X, 10);
+    EXPECT_EQ(console.DrawLine(1).Parts[0].Stamped, false);
+}
+
 TEST_F(ConsoleTest, WrappingCountsTheFormattedTimestamp) {
     console.SetClientSize(100, 100);
     console.SetWordWrap(true);
