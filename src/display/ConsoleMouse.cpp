@@ -124,10 +124,11 @@ void TCustomConsole::DblClick() {
 // window must not throw away what the user had copied.
 void TCustomConsole::endSelection(bool copy) {
     const std::string text = copy ? SelectedText() : std::string();
+    const std::string plain = copy ? SelectedPlainText() : std::string();
     m_selecting = false;
     m_startX = m_startY = m_endX = m_endY = -1;
     if (!text.empty() && m_view)
-        m_view->setClipboardText(text);
+        m_view->setClipboard(text, plain);
     if (m_selectionFromBottom)
         setPos(MaxPos());
     repaint();

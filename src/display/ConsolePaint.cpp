@@ -86,6 +86,14 @@ TCustomConsole::selectedChars(const StoredLine& raw, const Item& item,
 }
 
 std::string TCustomConsole::SelectedText() const {
+    return collectSelection(true);
+}
+
+std::string TCustomConsole::SelectedPlainText() const {
+    return collectSelection(false);
+}
+
+std::string TCustomConsole::collectSelection(bool withCodes) const {
     const std::vector<VisibleLine> visible = visibleLines();
     const std::vector<LineSelection> selection = selectionOf(visible);
     std::string out;
@@ -105,7 +113,7 @@ std::string TCustomConsole::SelectedText() const {
                                                  selection[i].from, selection[i].to));
             if (from == to && !glyphHit)
                 continue;
-            if (!first && item.partStart)
+            if (withCodes && !first && item.partStart)
                 out += raw.codes(item.part);
             out += raw.displayText(from, to);
             first = false;

@@ -143,6 +143,8 @@ public:
     // the codes that preceded them; display lines starting an added line begin with CR LF,
     // except the first.
     std::string SelectedText() const;
+    // The same selection without any control codes: what plain-text programs should paste.
+    std::string SelectedPlainText() const;
     bool HandCursor() const { return m_handCursor; }
     const std::string& LinkWord() const { return m_linkWord; }
 
@@ -221,6 +223,7 @@ private:
     int bodyWidth(const StoredLine& raw, std::uint32_t part, const PartRecord& record) const;
     int spaceWidth() const;
     std::string wordOf(std::size_t drawIndex, std::size_t itemIndex) const;
+    std::string collectSelection(bool withCodes) const;
     void endSelection(bool copy);
     void updateLink(int x, int y);
 

@@ -144,6 +144,30 @@ TEST_F(Selection, KeepsCodesFromTheSecondRunOfEachLine) {
                                       "4four");
 }
 
+TEST_F(Selection, PlainTextDropsTheCodesAndTheViewGetsBoth) {
+    struct TwoFormatView : RecordingConsoleView {
+        void setClipboard(const std::string& text, const std::string& plainText) override {
+            both.emplace_back(text, plainText);
+        }
+        std::vector<std::pair<std::string, std::string>> both;
+    } twoFormats;
+    console.SetView(&twoFormats);
+    console.AddFg(kDefaultFg, "\x02one two\x02 three");
+    console.AddFg(kDefaultFg, "\x1f"
+                              "a \x03"
+                              "4,2four \x0f"
+                              "5");
+    drag(1, 80, 199, 95);
+    EXPECT_EQ(console.SelectedPlainText(), "one two three\r\na four 5");
+    console.MouseUp(TMouseButton::Left, 199, 95);
+    EXPECT_EQ(twoFormats.both,
+              (std::vector<std::pair<std::string, std::string>>{{"one two\x02 three\r\na \x03"
+                                                                 "4,2four \x0f"
+                                                                 "5",
+                                                                 "one two three\r\na four 5"}}));
+    EXPECT_EQ(twoFormats.clipboard, std::vector<std::string>{});
+}
+
 TEST_F(Selection, JoinsContinuedLinesWithoutASeparator) {
     console.SetClientSize(100, 100);
     console.SetWordWrap(true);
