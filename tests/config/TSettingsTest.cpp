@@ -243,7 +243,8 @@ AliasFile=Aliases.kaf
 )";
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
     return text;
 }
@@ -432,22 +433,23 @@ TEST_F(TSettingsTest, SaveKeepsWhatItDoesNotOwnByteForByte) {
     ASSERT_TRUE(settings.Save(m_profile));
 
     std::string saved = readWholeFile(m_profile).bytes;
-    std::string expectedStart = "; my profile\r\n"
-                                "[Main]\r\n"
-                                "Nick1=bob\r\n"
-                                "QuitMsg=bye\r\n"
-                                "PartMsg=Taking my Kelrin IRC elsewhere...\r\n"
-                                "PluginEnable=1\r\n"
-                                "\r\n"
-                                "[Colors]\r\n"
-                                "clOutputBg=16777215\r\n"
-                                "[Favorites]\r\n"
-                                "Count=1\r\n"
-                                "1=#kelrin\r\n"
-                                "junk line\r\n"
-                                "\r\n"
-                                "[Layout]\r\n";
-    EXPECT_EQ(saved.substr(0, expectedStart.size()), expectedStart);
+    std::string ownedAfterMain = withFolders(ownedDefaults.substr(ownedDefaults.find("[Layout]")));
+    std::string expected = "; my profile\r\n"
+                           "[Main]\r\n"
+                           "Nick1=bob\r\n"
+                           "QuitMsg=bye\r\n"
+                           "PartMsg=Taking my Kelrin IRC elsewhere...\r\n"
+                           "PluginEnable=1\r\n"
+                           "\r\n"
+                           "[Colors]\r\n"
+                           "clOutputBg=16777215\r\n"
+                           "[Favorites]\r\n"
+                           "Count=1\r\n"
+                           "1=#kelrin\r\n"
+                           "junk line\r\n"
+                           "\r\n" +
+                           replaced(ownedAfterMain, "\n", "\r\n");
+    EXPECT_EQ(saved, expected);
 
     TSettings again(m_folders);
     ASSERT_TRUE(again.Load(m_profile));
