@@ -66,23 +66,20 @@ void ServerList::save(IniFile& file) const {
         file.writeList(network.name, network.servers);
 }
 
-std::size_t ServerList::indexOf(std::string_view network) const
-{
-    auto found = std::find_if(m_networks.begin(), m_networks.end(),
-                              [network](const ServerNetwork& n) {
-                                  return equalsIgnoreCase(n.name, trimmed(network));
-                              });
+std::size_t ServerList::indexOf(std::string_view network) const {
+    auto found =
+        std::find_if(m_networks.begin(), m_networks.end(), [network](const ServerNetwork& n) {
+            return equalsIgnoreCase(n.name, trimmed(network));
+        });
     return static_cast<std::size_t>(found - m_networks.begin());
 }
 
-const ServerNetwork* ServerList::find(std::string_view network) const
-{
+const ServerNetwork* ServerList::find(std::string_view network) const {
     std::size_t index = indexOf(network);
     return index < m_networks.size() ? &m_networks[index] : nullptr;
 }
 
-ServerNetwork* ServerList::findNetwork(std::string_view network)
-{
+ServerNetwork* ServerList::findNetwork(std::string_view network) {
     std::size_t index = indexOf(network);
     return index < m_networks.size() ? &m_networks[index] : nullptr;
 }
