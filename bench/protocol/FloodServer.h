@@ -1,0 +1,44 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace kelrin::bench {
+
+// A server on a loopback port, on its own thread with plain sockets, that sends a prepared
+// block of bytes to the first client as fast as the socket takes them and reads (and drops)
+// whatever the client sends.
+class FloodServer {
+public:
+    explicit FloodServer(std::string payload);
+    ~FloodServer();
+    FloodServer(const FloodServer&) = delete;
+    FloodServer& operator=(const FloodServer&) = delete;
+
+    std::uint16_t port() const { return m_port; }
+    // When the first byte was handed to the socket; valid once started() is true.
+    bool started() const { return m_started.load(); }
+    std::chrono::steady_clock::time_point firstByteTime() const { return m_firstByte; }
+    // Empty unless sending failed.
+    std::string error() const;
+
+private:
+    void run();
+    void sendAll(int client);
+
+    std::string m_payload;
+    int m_listener = -1;
+    std::mutex m_clientMutex;
+    int m_client = -1; // guarded by m_clientMutex
+    std::uint16_t m_port = 0;
+    std::chrono::steady_clock::time_point m_firstByte;
+    std::atomic<bool> m_started{false};
+    std::atomic<bool> m_failed{false};
+    std::thread m_thread;
+};
+
+} // namespace kelrin::bench
