@@ -2,6 +2,7 @@
 
 #include "protocol/Decimal.h"
 
+#include <algorithm>
 #include <string>
 
 namespace kelrin {
@@ -9,15 +10,23 @@ namespace kelrin {
 namespace {
 
 constexpr int kDefaultPort = 6667;
-// A range end is read from this many characters after the '-'; one more is skipped with them.
-constexpr std::size_t kRangeEndWidth = 4;
+constexpr int kLowestPort = 1;
+constexpr int kHighestPort = 65535;
 
+// Only real ports: a typo such as "6-8,7000" must not turn into thousands of attempts.
 void addRange(std::vector<int>& ports, const std::string& startDigits, int end) {
     const auto start = parseInt32(startDigits);
     if (!start)
         return;
-    for (int port = *start; port <= end; ++port)
+    for (int port = std::max(*start, kLowestPort); port <= std::min(end, kHighestPort); ++port)
         ports.push_back(port);
+}
+
+std::size_t digitRunLength(std::string_view text) {
+    std::size_t length = 0;
+    while (length < text.size() && text[length] >= '0' && text[length] <= '9')
+        ++length;
+    return length;
 }
 
 } // namespace
@@ -28,7 +37,8 @@ std::vector<int> ParsePortList(std::string_view text) {
     std::vector<int> ports;
     std::string current;
     auto addCurrent = [&] {
-        if (const auto port = parseInt32(current))
+        if (const auto port = parseInt32(current);
+            port && *port >= kLowestPort && *port <= kHighestPort)
             ports.push_back(*port);
         current.clear();
     };
@@ -39,10 +49,12 @@ std::vector<int> ParsePortList(std::string_view text) {
             current += c;
             ++i;
         } else if (c == '-') {
-            const int end = parseInt32(text.substr(i + 1, kRangeEndWidth)).value_or(kDefaultPort);
+            // The whole number after '-' ends the range; a missing one means the default port.
+            const std::size_t length = digitRunLength(text.substr(i + 1));
+            const int end = parseInt32(text.substr(i + 1, length)).value_or(kDefaultPort);
             addRange(ports, current, end);
             current.clear();
-            i += kRangeEndWidth + 2;
+            i += length + 1;
         } else {
             addCurrent();
             ++i;

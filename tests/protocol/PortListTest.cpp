@@ -22,25 +22,27 @@ TEST_P(PortListTest, Parses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, PortListTest,
-    testing::Values(
-        PortListCase{"EmptyIsDefault", "", {6667}}, PortListCase{"Single", "6667", {6667}},
-        PortListCase{"Comma", "6667,6669", {6667, 6669}},
-        PortListCase{"CommaAndSpace", "6667, 6669", {6667, 6669}},
-        PortListCase{"Range", "6667-6669", {6667, 6668, 6669}},
-        PortListCase{"RangeThenPort", "6660-6662,7000", {6660, 6661, 6662, 7000}},
-        PortListCase{"PortThenRange", "7000,6660-6661", {7000, 6660, 6661}},
-        PortListCase{"FallingRangeIsEmpty", "6669-6667", {}},
-        PortListCase{"RangeWithoutStart", "-6669", {}},
-        PortListCase{"ShortRangeEndAtTheEnd", "6-8", {6, 7, 8}},
-        // The four characters after '-' are not a number, so the end is 6667.
-        PortListCase{
-            "RangeEndNotANumber", "6660-x", {6660, 6661, 6662, 6663, 6664, 6665, 6666, 6667}},
-        // Reading goes on at the sixth character after '-': the one after the
-        // four-character end is consumed whatever it is.
-        PortListCase{"CharacterAfterRangeEndIsSkipped", "6667-6668,7000", {6667, 6668, 7000}},
-        PortListCase{"RangeEndHasAtMostFourCharacters", "6660-66619,7000", {6660, 6661, 7000}},
-        PortListCase{"OtherSeparators", "6667;6668 6669", {6667, 6668, 6669}},
-        PortListCase{"OnlySeparators", ",, ;", {}}),
+    testing::Values(PortListCase{"EmptyIsDefault", "", {6667}},
+                    PortListCase{"Single", "6667", {6667}},
+                    PortListCase{"Comma", "6667,6669", {6667, 6669}},
+                    PortListCase{"CommaAndSpace", "6667, 6669", {6667, 6669}},
+                    PortListCase{"Range", "6667-6669", {6667, 6668, 6669}},
+                    PortListCase{"RangeThenPort", "6660-6662,7000", {6660, 6661, 6662, 7000}},
+                    PortListCase{"PortThenRange", "7000,6660-6661", {7000, 6660, 6661}},
+                    PortListCase{"FallingRangeIsEmpty", "6669-6667", {}},
+                    PortListCase{"RangeWithoutStart", "-6669", {}},
+                    PortListCase{"ShortRangeEndAtTheEnd", "6-8", {6, 7, 8}},
+                    PortListCase{"RangeEndNotANumber",
+                                 "6660-x",
+                                 {6660, 6661, 6662, 6663, 6664, 6665, 6666, 6667}},
+                    PortListCase{"RangeEndMissing", "6665-", {6665, 6666, 6667}},
+                    PortListCase{"FiveDigitRange", "10000-10002,7000", {10000, 10001, 10002, 7000}},
+                    PortListCase{"ShortRangeThenPort", "6-8,7000", {6, 7, 8, 7000}},
+                    PortListCase{"RangeEndedBySpace", "6667-6668 7000", {6667, 6668, 7000}},
+                    PortListCase{"PortsOutsideTheValidRangeDropped", "0,70000,6667", {6667}},
+                    PortListCase{"RangeClippedToValidPorts", "65534-70000", {65534, 65535}},
+                    PortListCase{"OtherSeparators", "6667;6668 6669", {6667, 6668, 6669}},
+                    PortListCase{"OnlySeparators", ",, ;", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
