@@ -11,7 +11,7 @@ class TemporaryFolder {
 public:
     TemporaryFolder() {
         std::string pattern =
-            (std::filesystem::temp_directory_path() / "kelrin-config-XXXXXX").string();
+            (std::filesystem::temp_directory_path() / "kelrin-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()))
             m_path = pattern;
     }
