@@ -12,7 +12,7 @@ namespace kelrin {
 
 namespace {
 
-constexpr std::size_t kMaxCachedWidths = 1 << 16;
+constexpr std::size_t kMaxCachedWidths = 1 << 13;
 
 bool installed(const std::string& family) {
     return !family.empty() && QFontDatabase::hasFamily(QString::fromStdString(family));
@@ -53,6 +53,7 @@ QFont QtTextMeasurer::baseFont(TFontKind kind) const {
         font = QGuiApplication::font();
     }
     font.setPixelSize(pixelSizeOf(spec.Size));
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
