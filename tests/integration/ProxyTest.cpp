@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 namespace kelrin::test {
 namespace {
@@ -47,6 +48,11 @@ struct ProxyCase {
     std::string serverHost; // what the engine asks the proxy to reach
     std::function<std::unique_ptr<RunningProxy>()> start;
 };
+
+// Names the row in test output instead of dumping its bytes.
+void PrintTo(const ProxyCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 std::unique_ptr<RunningProxy> startDante() {
     return std::make_unique<RunningProxyOf<DanteProxy>>();

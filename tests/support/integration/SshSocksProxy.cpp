@@ -3,8 +3,10 @@
 #include "LoopbackPorts.h"
 #include "ServerLaunch.h"
 
+#include <pwd.h>
 #include <sstream>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace kelrin::test {
 namespace {
@@ -17,6 +19,12 @@ void ensurePrivilegeSeparationFolder() {
     if (!std::filesystem::exists(folder, error))
         std::filesystem::create_directories(folder, error);
     std::filesystem::permissions(folder, std::filesystem::perms(0755), error);
+}
+
+// The tests log in as whoever runs them (root on the test machines).
+std::string currentUser() {
+    const passwd* entry = getpwuid(getuid());
+    return entry ? entry->pw_name : "root";
 }
 
 } // namespace
@@ -112,7 +120,7 @@ std::vector<std::string> SshSocksProxy::clientArguments() const {
             "ExitOnForwardFailure=yes",
             "-o",
             "LogLevel=ERROR",
-            "root@127.0.0.1"};
+            currentUser() + "@127.0.0.1"};
 }
 
 } // namespace kelrin::test
