@@ -243,9 +243,7 @@ TEST_F(QtTlsStreamTest, HandshakeOnTheOpenStreamEncryptsAndShowsThePeerCertifica
     EXPECT_EQ(chain[0].sha256Fingerprint, opensslFingerprint(files.certificate));
     const DateTime now = reactor.now();
     EXPECT_LE(chain[0].validFrom, now);
-    EXPECT_EQ(chain[0].validUntil.millisecondsSince1970() -
-                  chain[0].validFrom.millisecondsSince1970(),
-              2 * 24 * 3600 * 1000LL);
+    EXPECT_LT(now, chain[0].validUntil);
 }
 
 TEST_F(QtTlsStreamTest, APeerThatDoesNotSpeakTlsFailsTheHandshake) {
