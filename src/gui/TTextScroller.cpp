@@ -18,6 +18,27 @@ namespace {
 constexpr int kWheelStep = 120; // one notch of a classic wheel
 constexpr int kHorizontalStep = 48;
 
+std::optional<TScrollAction> scrollActionOf(int action) {
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        return TScrollAction::LineBack;
+    case QAbstractSlider::SliderSingleStepAdd:
+        return TScrollAction::LineForward;
+    case QAbstractSlider::SliderPageStepSub:
+        return TScrollAction::PageBack;
+    case QAbstractSlider::SliderPageStepAdd:
+        return TScrollAction::PageForward;
+    case QAbstractSlider::SliderToMinimum:
+        return TScrollAction::ToStart;
+    case QAbstractSlider::SliderToMaximum:
+        return TScrollAction::ToEnd;
+    case QAbstractSlider::SliderMove:
+        return TScrollAction::Thumb;
+    default:
+        return std::nullopt;
+    }
+}
+
 std::optional<TMouseButton> buttonOf(Qt::MouseButton button) {
     switch (button) {
     case Qt::LeftButton:
@@ -47,6 +68,10 @@ TTextScroller::TTextScroller(Reactor& reactor, QWidget* parent)
     viewport()->setMouseTracking(true);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this,
+            [this](int action) { scrollBarAction(verticalScrollBar(), action); });
+    connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this,
+            [this](int action) { scrollBarAction(horizontalScrollBar(), action); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TTextScroller::verticalMoved);
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
             &TTextScroller::horizontalMoved);
@@ -61,6 +86,17 @@ TTextScroller::~TTextScroller() {
 void TTextScroller::SetBackground(const QImage& picture) {
     m_background = QPixmap::fromImage(picture);
     viewport()->update();
+}
+
+void TTextScroller::SetBorderStyle(TBorderStyle style) {
+    if (style == TBorderStyle::bsSingle)
+        setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    else
+        setFrameStyle(QFrame::NoFrame);
+}
+
+TBorderStyle TTextScroller::BorderStyle() const {
+    return frameShape() == QFrame::NoFrame ? TBorderStyle::bsNone : TBorderStyle::bsSingle;
 }
 
 QSize TTextScroller::sizeHint() const {
@@ -184,6 +220,21 @@ void TTextScroller::syncScrollBars() {
         setHorizontalScrollBarPolicy(policy);
 }
 
+// The model decides where a scroll bar action leads (a horizontal page goes to the end); the
+// bar is set to that before it takes its own step.
+void TTextScroller::scrollBarAction(QScrollBar* bar, int action) {
+    const std::optional<TScrollAction> scroll = scrollActionOf(action);
+    if (!scroll)
+        return;
+    const bool vertical = bar == verticalScrollBar();
+    if (vertical)
+        m_console.VerticalScroll(*scroll, bar->sliderPosition());
+    else
+        m_console.HorizontalScroll(*scroll, bar->sliderPosition());
+    bar->setSliderPosition(vertical ? m_console.Pos() : m_console.HorzOffset());
+}
+
+// A value set from elsewhere (a program, an accessibility tool) is a thumb position.
 void TTextScroller::verticalMoved(int value) {
     if (m_syncing)
         return;

@@ -9,9 +9,13 @@
 #include <QAbstractScrollArea>
 #include <QPixmap>
 
+class QScrollBar;
+
 namespace kelrin {
 
 class Reactor;
+
+enum class TBorderStyle { bsNone, bsSingle };
 
 // The console widget: measures with its fonts, paints what its console model says and passes
 // size, mouse and wheel to the model. Every decision is the model's.
@@ -32,6 +36,10 @@ public:
     // The background picture that BackgroundStyle stretches or tiles.
     void SetBackground(const QImage& picture);
     QImage Background() const { return m_background.toImage(); }
+
+    // Single gives the client area a sunken edge.
+    void SetBorderStyle(TBorderStyle style);
+    TBorderStyle BorderStyle() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -56,6 +64,7 @@ private:
     void fontsChanged() override;
 
     void syncScrollBars();
+    void scrollBarAction(QScrollBar* bar, int action);
     void verticalMoved(int value);
     void horizontalMoved(int value);
 

@@ -108,8 +108,14 @@ TEST_F(ConsoleInput, ScrollBarsAndModelStayTogether) {
     EXPECT_EQ(console().Pos(), 10);
     EXPECT_EQ(console().Items(static_cast<std::size_t>(console().PaintLines().at(0).Index)),
               "line 10");
+    vertical->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(console().Pos(), 9);
+    const int page = console().Page();
+    vertical->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(console().Pos(), 9 + page);
     vertical->triggerAction(QAbstractSlider::SliderToMaximum);
     EXPECT_EQ(console().Pos(), 29);
+    EXPECT_EQ(vertical->value(), 29);
 
     EXPECT_TRUE(scroller.horizontalScrollBar()->isVisible());
     console().AddFg(clWindowText, std::string(120, 'w'));
@@ -119,11 +125,28 @@ TEST_F(ConsoleInput, ScrollBarsAndModelStayTogether) {
     horizontal->setValue(96);
     EXPECT_EQ(console().HorzOffset(), 96);
     EXPECT_EQ(segment(std::string(120, 'w')).segment.X, before - 96);
+    horizontal->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(console().HorzOffset(), console().HorzRange()) << "a page right goes to the end";
+    EXPECT_EQ(horizontal->value(), console().HorzRange());
+    horizontal->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(console().HorzOffset(), console().HorzRange() - 48);
 
     console().SetWordWrap(true);
     QApplication::processEvents();
     EXPECT_FALSE(scroller.horizontalScrollBar()->isVisible());
     EXPECT_EQ(console().ClientHeight(), scroller.viewport()->height());
+}
+
+TEST_F(ConsoleInput, SingleBorderSinksTheClientArea) {
+    const int width = console().ClientWidth();
+    scroller.SetBorderStyle(TBorderStyle::bsSingle);
+    QApplication::processEvents();
+    EXPECT_EQ(scroller.BorderStyle(), TBorderStyle::bsSingle);
+    EXPECT_LT(console().ClientWidth(), width);
+    EXPECT_EQ(console().ClientWidth(), scroller.viewport()->width());
+    scroller.SetBorderStyle(TBorderStyle::bsNone);
+    QApplication::processEvents();
+    EXPECT_EQ(console().ClientWidth(), width);
 }
 
 TEST_F(ConsoleInput, ResizingLaysTheLinesOutAgain) {
