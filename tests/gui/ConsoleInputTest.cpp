@@ -137,6 +137,17 @@ TEST_F(ConsoleInput, ScrollBarsAndModelStayTogether) {
     EXPECT_EQ(console().ClientHeight(), scroller.viewport()->height());
 }
 
+TEST_F(ConsoleInput, FontChangesReachTheMeasurerBeforeTheLinesAreMeasuredAgain) {
+    console().AddFg(clWindowText, "Kelrin");
+    const Found before = segment("Kelrin");
+    console().SetFont(TFontKind::Main, TFontSpec{"Arial", 18});
+    const Found after = segment("Kelrin");
+    EXPECT_EQ(after.segment.Width,
+              scroller.measurer().metrics(TFontKind::Main, 0).horizontalAdvance("Kelrin"));
+    EXPECT_GT(after.segment.Width, before.segment.Width * 3 / 2);
+    EXPECT_GT(after.line.Height, before.line.Height * 3 / 2);
+}
+
 TEST_F(ConsoleInput, SingleBorderSinksTheClientArea) {
     const int width = console().ClientWidth();
     scroller.SetBorderStyle(TBorderStyle::bsSingle);
