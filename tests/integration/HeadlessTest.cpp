@@ -1,7 +1,7 @@
 #include "ChildProcess.h"
 #include "EngineProbe.h"
 #include "NgircdServer.h"
-#include "TempFolder.h"
+#include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +35,8 @@ TEST(Headless, ConnectsTalksAndQuitsFromTypedLines) {
     QtReactor reactor;
     QtNetwork network;
     NgircdServer server;
-    TempFolder folder;
-    ChildProcess headless({KELRIN_HEADLESS, "--nick", "typist"}, folder.file("stdout.txt"),
+    TemporaryFolder folder;
+    ChildProcess headless({KELRIN_HEADLESS, "--nick", "typist"}, folder / "stdout.txt",
                           ChildProcess::Input::Pipe);
     auto printed = [&](const std::string& line) {
         return waitForOutputLine(reactor, headless, line);
@@ -70,8 +70,8 @@ TEST(Headless, ConnectsTalksAndQuitsFromTypedLines) {
 }
 
 TEST(Headless, EndOfInputEndsTheProgram) {
-    TempFolder folder;
-    ChildProcess headless({KELRIN_HEADLESS}, folder.file("stdout.txt"), ChildProcess::Input::Pipe);
+    TemporaryFolder folder;
+    ChildProcess headless({KELRIN_HEADLESS}, folder / "stdout.txt", ChildProcess::Input::Pipe);
     headless.writeInput("/server\n");
     headless.closeInput();
     EXPECT_EQ(headless.waitForExit(5000), 0);

@@ -2,7 +2,7 @@
 
 #include "LoopbackPeer.h"
 #include "LoopbackPorts.h"
-#include "TempFolder.h"
+#include "TemporaryFolder.h"
 #include "TestCertificate.h"
 #include "platform/qt/QtReactor.h"
 
@@ -219,7 +219,7 @@ protected:
 
     static constexpr const char* subject =
         "/C=NZ/ST=Otago/L=Dunedin/O=Kelrin Tests/OU=Loopback/CN=localhost";
-    TempFolder folder;
+    TemporaryFolder folder;
     CertificateFiles files;
     QSslConfiguration serverTls;
     std::string received;

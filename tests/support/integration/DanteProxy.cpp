@@ -31,8 +31,8 @@ std::string configuration(std::uint16_t port) {
 } // namespace
 
 DanteProxy::DanteProxy() {
-    const auto conf = m_folder.file("danted.conf");
-    const auto pidFile = m_folder.file("danted.pid");
+    const auto conf = m_folder / "danted.conf";
+    const auto pidFile = m_folder / "danted.pid";
     m_process = launchListening(
         "danted",
         [&] {
@@ -40,7 +40,7 @@ DanteProxy::DanteProxy() {
             writeTextFile(conf, configuration(m_port));
             return Launch{{"danted", "-f", conf.string(), "-p", pidFile.string()}, {m_port}};
         },
-        m_folder.file("danted.log"));
+        m_folder / "danted.log");
 }
 
 DanteProxy::~DanteProxy() = default;

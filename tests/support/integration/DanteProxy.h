@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ChildProcess.h"
-#include "TempFolder.h"
+#include "TemporaryFolder.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,7 +23,7 @@ public:
     void stop() { m_process->stop(); }
 
 private:
-    TempFolder m_folder;
+    TemporaryFolder m_folder;
     std::uint16_t m_port = 0;
     std::unique_ptr<ChildProcess> m_process;
 };

@@ -16,7 +16,7 @@ MicrosocksProxy::MicrosocksProxy(std::string user, std::string password)
                            m_user, "-P", m_password},
                           {m_port}};
         },
-        m_folder.file("microsocks.log"));
+        m_folder / "microsocks.log");
 }
 
 MicrosocksProxy::~MicrosocksProxy() = default;

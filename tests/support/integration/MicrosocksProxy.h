@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ChildProcess.h"
-#include "TempFolder.h"
+#include "TemporaryFolder.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,7 +24,7 @@ public:
     void stop() { m_process->stop(); }
 
 private:
-    TempFolder m_folder;
+    TemporaryFolder m_folder;
     std::string m_user;
     std::string m_password;
     std::uint16_t m_port = 0;

@@ -11,9 +11,9 @@ namespace {
 
 // ngircd generates fresh DH parameters for a second or more unless it is given some; the
 // published RFC 7919 group costs nothing to write out.
-std::filesystem::path makeDhParameters(const TempFolder& folder) {
-    const auto path = folder.file("dh.pem");
-    const auto log = folder.file("genpkey.log");
+std::filesystem::path makeDhParameters(const TemporaryFolder& folder) {
+    const auto path = folder / "dh.pem";
+    const auto log = folder / "genpkey.log";
     const int exitCode = ChildProcess::run({"openssl", "genpkey", "-genparam", "-algorithm", "DH",
                                             "-pkeyopt", "group:ffdhe2048", "-out", path.string()},
                                            log);
@@ -31,7 +31,7 @@ NgircdServer::NgircdServer(Options options)
     : m_options(options)
     , m_certificate(makeTestCertificate(m_folder.path()))
     , m_dhParameters(makeDhParameters(m_folder)) {
-    const auto conf = m_folder.file("ngircd.conf");
+    const auto conf = m_folder / "ngircd.conf";
     m_process = launchListening(
         "ngircd",
         [&] {
@@ -40,7 +40,7 @@ NgircdServer::NgircdServer(Options options)
             writeTextFile(conf, configuration());
             return Launch{{"ngircd", "-n", "-f", conf.string()}, {m_port, m_tlsPort}};
         },
-        m_folder.file("ngircd.log"), [&] { return configTest(); });
+        m_folder / "ngircd.log", [&] { return configTest(); });
 }
 
 NgircdServer::~NgircdServer() = default;
@@ -75,8 +75,8 @@ std::string NgircdServer::configuration() const {
 }
 
 std::string NgircdServer::configTest() const {
-    const auto output = m_folder.file("configtest.log");
-    ChildProcess::run({"ngircd", "--configtest", "-f", m_folder.file("ngircd.conf").string()},
+    const auto output = m_folder / "configtest.log";
+    ChildProcess::run({"ngircd", "--configtest", "-f", (m_folder / "ngircd.conf").string()},
                       output);
     return "ngircd --configtest says:\n" + readTextFile(output);
 }

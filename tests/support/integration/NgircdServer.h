@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ChildProcess.h"
-#include "TempFolder.h"
+#include "TemporaryFolder.h"
 #include "TestCertificate.h"
 
 #include <cstdint>
@@ -39,7 +39,7 @@ private:
     std::string configTest() const;
 
     Options m_options;
-    TempFolder m_folder;
+    TemporaryFolder m_folder;
     CertificateFiles m_certificate;
     std::filesystem::path m_dhParameters;
     std::uint16_t m_port = 0;

@@ -32,7 +32,7 @@ std::string currentUser() {
 SshSocksProxy::SshSocksProxy() {
     makeKeys();
     ensurePrivilegeSeparationFolder();
-    const auto conf = m_folder.file("sshd_config");
+    const auto conf = m_folder / "sshd_config";
     m_sshd = launchListening(
         "sshd",
         [&] {
@@ -40,14 +40,14 @@ SshSocksProxy::SshSocksProxy() {
             writeTextFile(conf, sshdConfiguration());
             return Launch{{"/usr/sbin/sshd", "-D", "-e", "-f", conf.string()}, {m_sshPort}};
         },
-        m_folder.file("sshd.log"));
+        m_folder / "sshd.log");
     m_client = launchListening(
         "ssh -D",
         [&] {
             m_socksPort = freeLoopbackPort();
             return Launch{clientArguments(), {m_socksPort}};
         },
-        m_folder.file("ssh.log"), [&] { return "sshd's output:\n" + m_sshd->output(); });
+        m_folder / "ssh.log", [&] { return "sshd's output:\n" + m_sshd->output(); });
 }
 
 SshSocksProxy::~SshSocksProxy() {
@@ -65,14 +65,14 @@ std::string SshSocksProxy::log() const {
 
 void SshSocksProxy::makeKeys() {
     for (const char* key : {"host_key", "client_key"}) {
-        const auto output = m_folder.file("ssh-keygen.log");
+        const auto output = m_folder / "ssh-keygen.log";
         const int exitCode = ChildProcess::run(
-            {"ssh-keygen", "-q", "-t", "ed25519", "-N", "", "-f", m_folder.file(key).string()},
+            {"ssh-keygen", "-q", "-t", "ed25519", "-N", "", "-f", (m_folder / key).string()},
             output);
         if (exitCode != 0)
             throw std::runtime_error("ssh-keygen failed:\n" + readTextFile(output));
     }
-    writeTextFile(m_folder.file("authorized_keys"), readTextFile(m_folder.file("client_key.pub")));
+    writeTextFile(m_folder / "authorized_keys", readTextFile(m_folder / "client_key.pub"));
 }
 
 // The tests run as root: root may log in with the key, and no PAM or file-mode checks apply.
@@ -80,9 +80,9 @@ std::string SshSocksProxy::sshdConfiguration() const {
     std::ostringstream conf;
     conf << "Port " << m_sshPort << "\n"
          << "ListenAddress 127.0.0.1\n"
-         << "HostKey " << m_folder.file("host_key").string() << "\n"
-         << "PidFile " << m_folder.file("sshd.pid").string() << "\n"
-         << "AuthorizedKeysFile " << m_folder.file("authorized_keys").string() << "\n"
+         << "HostKey " << (m_folder / "host_key").string() << "\n"
+         << "PidFile " << (m_folder / "sshd.pid").string() << "\n"
+         << "AuthorizedKeysFile " << (m_folder / "authorized_keys").string() << "\n"
          << "PermitRootLogin prohibit-password\n"
          << "PubkeyAuthentication yes\n"
          << "PasswordAuthentication no\n"
@@ -105,7 +105,7 @@ std::vector<std::string> SshSocksProxy::clientArguments() const {
             "-F",
             "/dev/null",
             "-i",
-            m_folder.file("client_key").string(),
+            (m_folder / "client_key").string(),
             "-p",
             std::to_string(m_sshPort),
             "-o",
@@ -115,7 +115,7 @@ std::vector<std::string> SshSocksProxy::clientArguments() const {
             "-o",
             "StrictHostKeyChecking=no",
             "-o",
-            "UserKnownHostsFile=" + m_folder.file("known_hosts").string(),
+            "UserKnownHostsFile=" + (m_folder / "known_hosts").string(),
             "-o",
             "ExitOnForwardFailure=yes",
             "-o",

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ChildProcess.h"
-#include "TempFolder.h"
+#include "TemporaryFolder.h"
 
 #include <cstdint>
 #include <memory>
@@ -28,7 +28,7 @@ private:
     std::string sshdConfiguration() const;
     std::vector<std::string> clientArguments() const;
 
-    TempFolder m_folder;
+    TemporaryFolder m_folder;
     std::uint16_t m_sshPort = 0;
     std::uint16_t m_socksPort = 0;
     std::unique_ptr<ChildProcess> m_sshd;   // stopped after the client
