@@ -59,8 +59,9 @@ void BM_ConsolePaintPageQt(benchmark::State& state) {
     console.SetTimeStamps(true);
     console.SetShowSmileys(true);
     scroller.console().SetClientSize(scroller.viewport()->width(), scroller.viewport()->height());
-    for (std::int64_t i = 0; i < state.range(0); ++i)
-        console.AddBmp(i % 7 == 0 ? 2 : 0, 0, lines[i % lines.size()]);
+    // Counted from the newest line, so both buffer sizes show the same page.
+    for (std::int64_t fromEnd = state.range(0) - 1; fromEnd >= 0; --fromEnd)
+        console.AddBmp(fromEnd % 7 == 0 ? 2 : 0, 0, lines[fromEnd % lines.size()]);
     QImage image(scroller.viewport()->size(), QImage::Format_RGB32);
     for (auto _ : state) {
         scroller.viewport()->render(&image);
