@@ -20,10 +20,4 @@ struct SocksProxy {
     bool enabled() const { return version != Version::None; }
 };
 
-// The first names of these types, still used by the integration tests. They must not meet
-// config/SocksSettings.h in one file; new code uses the names above.
-using SocksSettings = SocksProxy;
-using SocksVersion = SocksProxy::Version;
-using SocksAuthentication = SocksProxy::Authentication;
-
 } // namespace kelrin

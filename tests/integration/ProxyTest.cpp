@@ -42,8 +42,8 @@ const std::string proxyPassword = "s3cret pass";
 
 struct ProxyCase {
     std::string name;
-    SocksVersion version;
-    SocksAuthentication authentication;
+    SocksProxy::Version version;
+    SocksProxy::Authentication authentication;
     std::string password;
     std::string serverHost; // what the engine asks the proxy to reach
     std::function<std::unique_ptr<RunningProxy>()> start;
@@ -70,8 +70,8 @@ class ProxyTest : public ::testing::TestWithParam<ProxyCase> {
 protected:
     void connectThroughProxy(EngineProbe& probe, const RunningProxy& proxy, int serverPort) {
         const ProxyCase& row = GetParam();
-        probe.engine.SocksInfo = SocksSettings{row.version, proxy.host(), proxy.port(),
-                                               proxyUser,   row.password, row.authentication};
+        probe.engine.SocksInfo = SocksProxy{row.version, proxy.host(), proxy.port(),
+                                            proxyUser,   row.password, row.authentication};
         probe.connectTo(row.serverHost, serverPort);
     }
 
@@ -95,15 +95,15 @@ TEST_P(ProxyTest, RegistersThroughTheProxyAndLosesTheConnectionWithIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Proxies, ProxyTest,
-    ::testing::Values(ProxyCase{"Socks4ThroughDante", SocksVersion::Socks4,
-                                SocksAuthentication::None, "", "127.0.0.1", startDante},
-                      ProxyCase{"Socks5ThroughDante", SocksVersion::Socks5,
-                                SocksAuthentication::None, "", "127.0.0.1", startDante},
-                      ProxyCase{"Socks5WithPasswordThroughMicrosocks", SocksVersion::Socks5,
-                                SocksAuthentication::UserPassword, proxyPassword, "127.0.0.1",
-                                startMicrosocks},
-                      ProxyCase{"Socks4AByNameThroughSsh", SocksVersion::Socks4A,
-                                SocksAuthentication::None, "", "localhost",
+    ::testing::Values(ProxyCase{"Socks4ThroughDante", SocksProxy::Version::Socks4,
+                                SocksProxy::Authentication::None, "", "127.0.0.1", startDante},
+                      ProxyCase{"Socks5ThroughDante", SocksProxy::Version::Socks5,
+                                SocksProxy::Authentication::None, "", "127.0.0.1", startDante},
+                      ProxyCase{"Socks5WithPasswordThroughMicrosocks", SocksProxy::Version::Socks5,
+                                SocksProxy::Authentication::UserPassword, proxyPassword,
+                                "127.0.0.1", startMicrosocks},
+                      ProxyCase{"Socks4AByNameThroughSsh", SocksProxy::Version::Socks4A,
+                                SocksProxy::Authentication::None, "", "localhost",
                                 startSshDynamicForwarding}),
     [](const ::testing::TestParamInfo<ProxyCase>& info) { return info.param.name; });
 
@@ -113,12 +113,12 @@ TEST(ProxyPassword, AWrongPasswordIsReportedAndNothingIsConnected) {
     NgircdServer server;
     MicrosocksProxy proxy(proxyUser, proxyPassword);
     EngineProbe probe(reactor, network, "refused");
-    probe.engine.SocksInfo = SocksSettings{SocksVersion::Socks5,
-                                           proxy.host(),
-                                           proxy.port(),
-                                           proxyUser,
-                                           "wrong",
-                                           SocksAuthentication::UserPassword};
+    probe.engine.SocksInfo = SocksProxy{SocksProxy::Version::Socks5,
+                                        proxy.host(),
+                                        proxy.port(),
+                                        proxyUser,
+                                        "wrong",
+                                        SocksProxy::Authentication::UserPassword};
     probe.connectTo(server.host(), server.port());
     ASSERT_TRUE(probe.waitFor([&] { return !probe.serverErrors.empty(); })) << probe.describe();
     EXPECT_EQ(probe.serverErrors,
