@@ -8,15 +8,17 @@
 #include <QCommandLineParser>
 #include <QPixmap>
 
-#include <cstring>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 namespace {
 
+// The platform is chosen before the options are parsed, so this looks for the option itself.
 bool wantsPng(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--png") == 0)
+        const std::string_view arg = argv[i];
+        if (arg == "--png" || arg.starts_with("--png="))
             return true;
     }
     return false;
