@@ -59,8 +59,7 @@ TTextScroller::TTextScroller(Reactor& reactor, QWidget* parent)
     , m_systemColors(palette())
     , m_console(reactor, m_measurer)
     , m_painter(m_measurer) {
-    m_measurer.setFonts({m_console.Font(), m_console.FixedFont(), m_console.SymbolFont(),
-                         m_console.WingdingFont(), m_console.WebdingFont()});
+    fontsChanged();
     m_console.SetSystemColors(m_systemColors);
     m_console.SetView(this);
     setFrameShape(QFrame::NoFrame);
