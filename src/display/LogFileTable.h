@@ -16,7 +16,7 @@ namespace kelrin {
 class Reactor;
 
 // The open log files of the program, keyed by file name without regard to case, so that two
-// windows whose log names coincide write into one file.
+// windows whose log names coincide write into one file. It outlives the windows that log.
 class LogFileTable {
 public:
     explicit LogFileTable(const Reactor& clock);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kelrin {
@@ -25,8 +26,9 @@ struct LogOptions {
 };
 LogOptions LogOptionsFrom(const LogSettings& logs, const Folders& folders);
 
-// The log of one window: writes every line its console shows to a log file shared with any
-// other window whose log name coincides. The window owns it and declares it after its console.
+// The log of one window: writes every line its console shows (it takes the console's
+// OnLogging) to a log file shared with any other window whose log name coincides. The window
+// owns it and declares it after its console.
 class WindowLog {
 public:
     WindowLog(TCustomConsole& console, LogWindowKind kind, LogFileTable& table,
