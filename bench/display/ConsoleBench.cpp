@@ -1,3 +1,4 @@
+#include "ConsoleAddLines.h"
 #include "FakeReactor.h"
 #include "MixedIrcText.h"
 #include "display/CustomConsole.h"
@@ -8,20 +9,8 @@ namespace kelrin::bench {
 namespace {
 
 void BM_ConsoleAddLine(benchmark::State& state) {
-    const std::vector<std::string> lines = mixedIrcLines(4096);
-    test::FakeReactor reactor;
     FixedWidthMeasurer measurer;
-    TCustomConsole console(reactor, measurer);
-    console.SetMaxBuffer(5000);
-    console.SetClientSize(480, 600); // wraps most lines once
-    console.SetWordWrap(true);
-    std::size_t next = 0;
-    for (auto _ : state) {
-        console.AddFg(0, lines[next]);
-        next = (next + 1) % lines.size();
-    }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["kept"] = static_cast<double>(console.RawLineCount());
+    addLinesToConsole(state, measurer, mixedIrcLines(4096));
 }
 BENCHMARK(BM_ConsoleAddLine);
 

@@ -1,5 +1,6 @@
 // The console with real fonts: adding lines measured by the Qt measurer, and painting a page
 // of the widget with a small and a large buffer.
+#include "ConsoleAddLines.h"
 #include "FakeReactor.h"
 #include "MixedIrcText.h"
 #include "gui/TTextScroller.h"
@@ -16,19 +17,8 @@ namespace kelrin::bench {
 namespace {
 
 void addLines(benchmark::State& state, const std::vector<std::string>& lines) {
-    test::FakeReactor reactor;
     QtTextMeasurer measurer;
-    TCustomConsole console(reactor, measurer);
-    console.SetMaxBuffer(5000);
-    console.SetClientSize(480, 600); // wraps most lines once
-    console.SetWordWrap(true);
-    std::size_t next = 0;
-    for (auto _ : state) {
-        console.AddFg(0, lines[next]);
-        next = (next + 1) % lines.size();
-    }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["kept"] = static_cast<double>(console.RawLineCount());
+    addLinesToConsole(state, measurer, lines);
 }
 
 void BM_ConsoleAddLineQt(benchmark::State& state) {
