@@ -60,8 +60,12 @@ void syncFolder(const std::filesystem::path& target) {
 } // namespace
 
 std::filesystem::path temporaryPathFor(const std::filesystem::path& target) {
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "." + to_string().
+    std::string suffix = ".";
+    suffix += std::to_string(::getpid());
+    suffix += ".tmp";
     std::filesystem::path temporary = target;
-    temporary += "." + std::to_string(::getpid()) + ".tmp";
+    temporary += suffix;
     return temporary;
 }
 

@@ -1,0 +1,3 @@
+#include "base/AsciiCase.h"
+
+#include <QColor>

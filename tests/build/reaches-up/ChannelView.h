@@ -1,0 +1,4 @@
+#pragma once
+
+#include "base/AsciiCase.h"
+#include "session/TServerForm.h"
