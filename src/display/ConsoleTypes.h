@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "config/FontSpec.h"
 #include "display/Color.h"
 
 #include <cstdint>
@@ -14,18 +15,7 @@ namespace kelrin {
 enum class TFontKind : std::uint8_t { Main = 0, Fixed = 1, Symbol = 2, Wingding = 3, Webding = 4 };
 inline constexpr int kFontKindCount = 5;
 
-using TFontStyles = std::uint8_t;
-inline constexpr TFontStyles fsBold = 1;
-inline constexpr TFontStyles fsItalic = 2;
-inline constexpr TFontStyles fsUnderline = 4;
-
-struct TFontSpec {
-    std::string Name;
-    int Size = 9; // points
-    TFontStyles Style = 0;
-    TColor Color = clWindowText;
-    bool operator==(const TFontSpec&) const = default;
-};
+static_assert(TFontSpec{}.Color == clWindowText);
 
 enum class TBackgroundStyle { bsNoBitmap, bsStretched, bsTiled };
 

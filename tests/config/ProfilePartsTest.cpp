@@ -1,4 +1,4 @@
-#include "config/Fonts.h"
+#include "config/ProfileFonts.h"
 #include "config/ProfileOptions.h"
 #include "config/SocksSettings.h"
 
@@ -68,28 +68,27 @@ TEST(Socks, NoProxyUnlessEnabled) {
 constexpr std::int32_t systemWindowText = static_cast<std::int32_t>(0x80000008u);
 
 TEST(Fonts, MissingKeysKeepTheBuiltInFont) {
-    FontSpec builtIn{"Courier New", 0, systemWindowText, 10, 0};
-    FontSpec channel = builtIn;
+    TFontSpec builtIn{"Courier New", 10, 0, systemWindowText, 0};
+    TFontSpec channel = builtIn;
     loadFont(IniFile::fromText("[Fonts]\nChannelName=Fixedsys\nChannelStyle=5\n"
                                "QueryName=Arial\n"),
-             FontKind::Channel, channel);
-    EXPECT_EQ(channel, (FontSpec{"Fixedsys", 0, systemWindowText, 10,
-                                 FontSpec::Bold | FontSpec::Underline}));
+             ProfileFont::Channel, channel);
+    EXPECT_EQ(channel, (TFontSpec{"Fixedsys", 10, fsBold | fsUnderline, systemWindowText, 0}));
 }
 
 TEST(Fonts, RoundTripsEveryKind) {
     IniFile file;
-    for (FontKind kind : allFontKinds) {
-        FontSpec font{std::string(fontKindName(kind)) + " Sans", 1, -2147483640,
-                      9 + static_cast<int>(kind), FontSpec::Italic};
-        saveFont(file, kind, font);
+    for (ProfileFont which : allProfileFonts) {
+        TFontSpec font{std::string(profileFontName(which)) + " Sans", 9 + static_cast<int>(which),
+                       fsItalic, -2147483640, 1};
+        saveFont(file, which, font);
     }
     IniFile reread = IniFile::fromText(file.text());
-    for (FontKind kind : allFontKinds) {
-        FontSpec font;
-        loadFont(reread, kind, font);
-        EXPECT_EQ(font, (FontSpec{std::string(fontKindName(kind)) + " Sans", 1, -2147483640,
-                                  9 + static_cast<int>(kind), FontSpec::Italic}));
+    for (ProfileFont which : allProfileFonts) {
+        TFontSpec font;
+        loadFont(reread, which, font);
+        EXPECT_EQ(font, (TFontSpec{std::string(profileFontName(which)) + " Sans",
+                                   9 + static_cast<int>(which), fsItalic, -2147483640, 1}));
     }
     EXPECT_EQ(file.keys("Fonts").front(), "ChannelName");
     EXPECT_EQ(file.keys("Fonts").back(), "InputStyle");
