@@ -8,39 +8,39 @@ namespace {
 
 constexpr const char* section = "Socks";
 
-SocksVersion fromLevel(int level) {
+SocksProxy::Version fromLevel(int level) {
     switch (level) {
     case 1:
-        return SocksVersion::Socks4;
+        return SocksProxy::Version::Socks4;
     case 2:
-        return SocksVersion::Socks4a;
+        return SocksProxy::Version::Socks4A;
     case 3:
-        return SocksVersion::Socks5;
+        return SocksProxy::Version::Socks5;
     default:
-        return SocksVersion::None;
+        return SocksProxy::Version::None;
     }
 }
 
-SocksVersion fromVer(int ver) {
+SocksProxy::Version fromVer(int ver) {
     switch (ver) {
     case 0:
-        return SocksVersion::Socks4;
+        return SocksProxy::Version::Socks4;
     case 1:
-        return SocksVersion::Socks4a;
+        return SocksProxy::Version::Socks4A;
     default:
-        return SocksVersion::Socks5;
+        return SocksProxy::Version::Socks5;
     }
 }
 
-int toLevel(SocksVersion version) {
+int toLevel(SocksProxy::Version version) {
     switch (version) {
-    case SocksVersion::Socks4:
+    case SocksProxy::Version::Socks4:
         return 1;
-    case SocksVersion::Socks4a:
+    case SocksProxy::Version::Socks4A:
         return 2;
-    case SocksVersion::Socks5:
+    case SocksProxy::Version::Socks5:
         return 3;
-    case SocksVersion::None:
+    case SocksProxy::Version::None:
         break;
     }
     return 0;
@@ -48,7 +48,7 @@ int toLevel(SocksVersion version) {
 
 // The dialog cannot show "no proxy" as a version; -1 shows SOCKS 5 there, and Level keeps
 // the proxy off.
-int toVer(SocksVersion version) {
+int toVer(SocksProxy::Version version) {
     return toLevel(version) - 1;
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "config/IniFile.h"
+#include "protocol/SocksProxy.h"
 
 #include <string>
 
 namespace kelrin {
-
-enum class SocksVersion { None, Socks4, Socks4a, Socks5 };
 
 // The proxy settings of section Socks. The version lives under two keys: Ver, in the options
 // dialog's numbering (0 SOCKS 4, 1 SOCKS 4a, 2 SOCKS 5; anything else shows SOCKS 5), and
@@ -19,10 +18,12 @@ struct SocksSettings {
     std::string User;
     int Port = 1080;
     std::string Pass;
-    SocksVersion Version = SocksVersion::Socks5;
+    SocksProxy::Version Version = SocksProxy::Version::Socks5;
 
     // The proxy a connection uses: none unless switched on with a known version.
-    SocksVersion effectiveVersion() const { return Enabled ? Version : SocksVersion::None; }
+    SocksProxy::Version effectiveVersion() const {
+        return Enabled ? Version : SocksProxy::Version::None;
+    }
 
     void load(const IniFile& file);
     void save(IniFile& file) const;

@@ -10,7 +10,7 @@ namespace {
 struct SocksReadCase {
     const char* name;
     const char* text;
-    SocksVersion expected;
+    SocksProxy::Version expected;
 };
 
 class SocksReading : public testing::TestWithParam<SocksReadCase> {};
@@ -23,18 +23,19 @@ TEST_P(SocksReading, ReconcilesVerAndLevel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SocksReading,
-    testing::Values(SocksReadCase{"Neither", "[Socks]\n", SocksVersion::Socks5},
-                    SocksReadCase{"Ver0", "[Socks]\nVer=0\n", SocksVersion::Socks4},
-                    SocksReadCase{"Ver1", "[Socks]\nVer=1\n", SocksVersion::Socks4a},
-                    SocksReadCase{"Ver2", "[Socks]\nVer=2\n", SocksVersion::Socks5},
-                    SocksReadCase{"VerMinusOne", "[Socks]\nVer=-1\n", SocksVersion::Socks5},
-                    SocksReadCase{"VerOther", "[Socks]\nVer=9\n", SocksVersion::Socks5},
-                    SocksReadCase{"Level1", "[Socks]\nLevel=1\n", SocksVersion::Socks4},
-                    SocksReadCase{"Level2", "[Socks]\nLevel=2\n", SocksVersion::Socks4a},
-                    SocksReadCase{"Level3", "[Socks]\nLevel=3\n", SocksVersion::Socks5},
-                    SocksReadCase{"LevelOtherIsNoProxy", "[Socks]\nLevel=0\n", SocksVersion::None},
+    testing::Values(SocksReadCase{"Neither", "[Socks]\n", SocksProxy::Version::Socks5},
+                    SocksReadCase{"Ver0", "[Socks]\nVer=0\n", SocksProxy::Version::Socks4},
+                    SocksReadCase{"Ver1", "[Socks]\nVer=1\n", SocksProxy::Version::Socks4A},
+                    SocksReadCase{"Ver2", "[Socks]\nVer=2\n", SocksProxy::Version::Socks5},
+                    SocksReadCase{"VerMinusOne", "[Socks]\nVer=-1\n", SocksProxy::Version::Socks5},
+                    SocksReadCase{"VerOther", "[Socks]\nVer=9\n", SocksProxy::Version::Socks5},
+                    SocksReadCase{"Level1", "[Socks]\nLevel=1\n", SocksProxy::Version::Socks4},
+                    SocksReadCase{"Level2", "[Socks]\nLevel=2\n", SocksProxy::Version::Socks4A},
+                    SocksReadCase{"Level3", "[Socks]\nLevel=3\n", SocksProxy::Version::Socks5},
+                    SocksReadCase{"LevelOtherIsNoProxy", "[Socks]\nLevel=0\n",
+                                  SocksProxy::Version::None},
                     SocksReadCase{"LevelWinsOverVer", "[Socks]\nVer=2\nLevel=1\n",
-                                  SocksVersion::Socks4}),
+                                  SocksProxy::Version::Socks4}),
     [](const testing::TestParamInfo<SocksReadCase>& info) { return info.param.name; });
 
 TEST(Socks, WritesBothKeysSoTheyAgree) {
@@ -45,8 +46,8 @@ TEST(Socks, WritesBothKeysSoTheyAgree) {
     socks.User = "me";
     socks.Port = 1081;
     socks.Pass = "abc";
-    for (SocksVersion version :
-         {SocksVersion::Socks4, SocksVersion::Socks4a, SocksVersion::Socks5, SocksVersion::None}) {
+    for (SocksProxy::Version version : {SocksProxy::Version::Socks4, SocksProxy::Version::Socks4A,
+                                        SocksProxy::Version::Socks5, SocksProxy::Version::None}) {
         socks.Version = version;
         socks.save(file);
         SocksSettings read;
@@ -61,7 +62,7 @@ TEST(Socks, WritesBothKeysSoTheyAgree) {
 TEST(Socks, NoProxyUnlessEnabled) {
     SocksSettings socks;
     socks.load(IniFile::fromText("[Socks]\nEnabled=0\nLevel=3\n"));
-    EXPECT_EQ(socks.effectiveVersion(), SocksVersion::None);
+    EXPECT_EQ(socks.effectiveVersion(), SocksProxy::Version::None);
 }
 
 // A system colour: top byte 0x80, here the window text colour.
