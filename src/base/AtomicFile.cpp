@@ -39,12 +39,20 @@ std::filesystem::path resolveTarget(const std::filesystem::path& path) {
     return error ? path : target;
 }
 
-// A replaced file keeps its permissions; a new one gets the usual ones from the umask.
+// A replaced file keeps its permissions; a new one stays as created, owner-only.
 bool keepPermissions(int fd, const std::filesystem::path& target) {
     struct stat info {};
     if (::stat(target.c_str(), &info) != 0)
         return true;
     return ::fchmod(fd, info.st_mode & 07777) == 0;
+}
+
+// Profiles hold passwords, so the bytes never sit in a file more open than the one they
+// replace, and a new file is readable by its owner only. A temporary file left by a crash
+// would keep its old mode through O_TRUNC, so it goes first.
+int createTemporary(const std::filesystem::path& temporary) {
+    ::unlink(temporary.c_str());
+    return ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
 }
 
 // Makes the rename itself durable; a failure here no longer risks the file's contents.
@@ -101,10 +109,10 @@ FileContents readWholeFile(const std::filesystem::path& path) {
 FileResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     std::filesystem::path target = resolveTarget(path);
     std::filesystem::path temporary = temporaryPathFor(target);
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    int fd = createTemporary(temporary);
     if (fd < 0)
         return failure(temporary, errno);
-    bool written = writeAll(fd, bytes) && keepPermissions(fd, target) && ::fsync(fd) == 0;
+    bool written = keepPermissions(fd, target) && writeAll(fd, bytes) && ::fsync(fd) == 0;
     int error = errno;
     if (::close(fd) != 0 && written) {
         written = false;

@@ -29,8 +29,8 @@ FileContents readWholeFile(const std::filesystem::path& path);
 // Replaces the file with bytes so that a crash or a full disk leaves either the old file or
 // the new one, never a mixture: the bytes go to a temporary file beside the target, are
 // synced, and the temporary file is renamed over the target. On failure the old file is
-// untouched and the temporary file removed. A symbolic link is followed, not replaced, and
-// an existing file keeps its permissions.
+// untouched and the temporary file removed. A symbolic link is followed, not replaced; an
+// existing file keeps its permissions, and a new one is created owner-only (0600).
 FileResult writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Where writeFileAtomically puts its temporary file for this target.

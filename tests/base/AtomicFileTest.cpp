@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
+#include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <vector>
 
 namespace kelrin {
@@ -133,6 +136,70 @@ TEST_F(AtomicFile, FollowsASymbolicLinkAndKeepsPermissions) {
     EXPECT_EQ(contents(real), "new");
     EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
+
+// The common umask, under which a file created 0666 would be readable by everyone.
+class CommonUmask {
+public:
+    CommonUmask()
+        : m_saved(::umask(022)) {}
+    ~CommonUmask() { ::umask(m_saved); }
+
+private:
+    mode_t m_saved;
+};
+
+struct ModeCase {
+    const char* name;
+    std::optional<fs::perms> existing;
+    std::optional<fs::perms> staleTemporary; // left by a crash
+    fs::perms expected;
+};
+
+void PrintTo(const ModeCase& mode, std::ostream* out) {
+    *out << mode.name;
+}
+
+class AtomicFileMode : public AtomicFile, public testing::WithParamInterface<ModeCase> {};
+
+std::string octal(fs::perms perms) {
+    std::ostringstream text;
+    text << std::oct << static_cast<unsigned>(perms);
+    return text.str();
+}
+
+constexpr fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+constexpr fs::perms readableByAll = ownerOnly | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms writableByAll =
+    readableByAll | fs::perms::group_write | fs::perms::others_write;
+
+TEST_P(AtomicFileMode, NewFilesAreOwnerOnlyAndRewritesKeepTheirMode) {
+    CommonUmask umask;
+    fs::path file = path("default.kpf");
+    if (GetParam().existing) {
+        put(file, "[Main]\nPass=old\n");
+        fs::permissions(file, *GetParam().existing);
+    }
+    if (GetParam().staleTemporary) {
+        put(temporaryPathFor(file), "left over");
+        fs::permissions(temporaryPathFor(file), *GetParam().staleTemporary);
+    }
+
+    ASSERT_TRUE(writeFileAtomically(file, "[Main]\nPass=new\n"));
+
+    EXPECT_EQ(octal(fs::status(file).permissions()), octal(GetParam().expected));
+    EXPECT_EQ(contents(file), "[Main]\nPass=new\n");
+    EXPECT_EQ(entries(), std::vector<std::string>{"default.kpf"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AtomicFileMode,
+    testing::Values(ModeCase{"NewFile", std::nullopt, std::nullopt, ownerOnly},
+                    ModeCase{"OwnerOnlyFile", ownerOnly, std::nullopt, ownerOnly},
+                    ModeCase{"FileTheUserOpened", readableByAll, std::nullopt, readableByAll},
+                    ModeCase{"StaleTemporaryFile", std::nullopt, writableByAll, ownerOnly},
+                    ModeCase{"StaleTemporaryBesideOwnerOnlyFile", ownerOnly, writableByAll,
+                             ownerOnly}),
+    [](const testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
 
 } // namespace
 } // namespace kelrin

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <sys/stat.h>
 
 namespace kelrin {
 namespace {
@@ -499,6 +500,19 @@ TEST_F(TSettingsTest, PasswordWithEveryByteSurvivesTheProfile) {
     ASSERT_TRUE(loaded.Load(m_profile));
     EXPECT_EQ(loaded.Identity.Pass, password);
     EXPECT_EQ(loaded.Socks.Pass, password);
+}
+
+TEST_F(TSettingsTest, ANewProfileIsReadableByItsOwnerOnly) {
+    const mode_t saved = ::umask(022);
+    IniFile file(m_profile);
+    IdentitySettings identity;
+    identity.Pass = "secret";
+    identity.save(file);
+    FileResult result = file.UpdateFile();
+    ::umask(saved);
+
+    ASSERT_TRUE(result);
+    EXPECT_EQ(fs::status(m_profile).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 } // namespace
