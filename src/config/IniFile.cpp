@@ -7,6 +7,9 @@ namespace kelrin {
 
 namespace {
 
+// Editors that save UTF-8 may put one before the first section header.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
 std::string_view trim(std::string_view text) {
     std::size_t first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos)
@@ -128,6 +131,9 @@ void IniFile::parse(std::string_view text) {
     m_sections.clear();
     m_index.clear();
     m_newline = "\n";
+    m_byteOrderMark = text.starts_with(byteOrderMark);
+    if (m_byteOrderMark)
+        text.remove_prefix(byteOrderMark.size());
     bool newlineSeen = false;
     Section* current = &m_sections.emplace_back();
     while (!text.empty()) {
@@ -361,7 +367,7 @@ void IniFile::eraseKey(std::string_view section, std::string_view key) {
 }
 
 std::string IniFile::text() const {
-    std::string result;
+    std::string result(m_byteOrderMark ? byteOrderMark : "");
     for (const Section& section : m_sections) {
         for (const Line& line : section.lines) {
             result += line.text;

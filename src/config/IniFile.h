@@ -22,7 +22,8 @@ namespace kelrin {
 // Reading is tolerant: a missing file is empty; a line that is not a section header, a key
 // or a ";" comment is kept and skipped; lines before the first section are kept but belong
 // to no section; of repeated keys the first counts, and a repeated section continues the
-// first one. Values are read with surrounding spaces and tabs removed.
+// first one. Values are read with surrounding spaces and tabs removed. A UTF-8 byte-order
+// mark at the start is not part of the first line, and is kept when the file is written.
 class IniFile {
 public:
     IniFile();
@@ -113,6 +114,7 @@ private:
     std::filesystem::path m_path;
     std::string m_readError;
     std::string m_newline = "\n";
+    bool m_byteOrderMark = false; // skipped on reading, written back
     std::list<Section> m_sections;
     std::map<std::string, SectionIndex, LessIgnoreCase> m_index;
 };

@@ -270,6 +270,24 @@ TEST_F(IniFileOnDisk, FailedUpdateKeepsTheOldFileAndTheNewValues) {
     EXPECT_EQ(readWholeFile(m_path).bytes, "; mine\r\n[Main]\r\nNick1=alice\r\n");
 }
 
+TEST_F(IniFileOnDisk, ByteOrderMarkIsSkippedOnReadingAndKeptOnWriting) {
+    const std::string bom = "\xEF\xBB\xBF";
+    ASSERT_TRUE(writeFileAtomically(m_path, bom + "[Main]\r\nProfile=mine.kpf\r\n"));
+    IniFile file(m_path);
+    EXPECT_EQ(file.sections(), std::vector<std::string>{"Main"});
+    EXPECT_EQ(file.readString("Main", "Profile"), "mine.kpf");
+
+    file.writeString("Main", "Language", "German");
+    file.writeString("Voice", "Port", "4601");
+    ASSERT_TRUE(file.UpdateFile());
+
+    const std::string expected = bom + "[Main]\r\nProfile=mine.kpf\r\nLanguage=German\r\n"
+                                       "\r\n[Voice]\r\nPort=4601\r\n";
+    EXPECT_EQ(readWholeFile(m_path).bytes, expected);
+    EXPECT_EQ(IniFile(m_path).readString("Main", "Language"), "German");
+    EXPECT_EQ(IniFile(file).text(), expected);
+}
+
 TEST_F(IniFileOnDisk, NeverWritesOverAFileItCouldNotRead) {
     std::filesystem::create_directory(m_path);
     IniFile file(m_path);

@@ -50,5 +50,12 @@ TEST(IniFuzz, HandMadeAwkwardInputs) {
         EXPECT_EQ(checkIniInput(input), "") << "input: \"" << escaped(input) << "\"";
 }
 
+TEST(IniFuzz, ByteOrderMarks) {
+    for (const char* input :
+         {"\xEF\xBB\xBF", "\xEF\xBB\xBF[A]\nk=v", "\xEF\xBB\xBF\xEF\xBB\xBF[A]\n", "\xEF\xBB[A]\n",
+          "\n\xEF\xBB\xBF[A]\n"})
+        EXPECT_EQ(checkIniInput(input), "") << "input: \"" << escaped(input) << "\"";
+}
+
 } // namespace
 } // namespace kelrin::test
