@@ -1,53 +1,38 @@
 #include "config/ConnectionSettings.h"
 
 #include "config/KelrinIni.h"
-#include "config/Password.h"
+#include "config/SettingsIo.h"
 
 namespace kelrin {
 
-namespace {
-
-constexpr const char* section = "Main";
-
-} // namespace
+template <class Self, class Io>
+void ConnectionSettings::fields(Self& self, Io& io) {
+    io.section("Main");
+    io("ShowDialog", self.ShowDialog);
+    io("AutoConnect", self.AutoConnect);
+    io("mi", self.mi);
+    io("ms", self.ms);
+    io("mw", self.mw);
+    io("Email", self.Email);
+    io.password("Pass", self.Pass);
+    io("RealName", self.RealName);
+    io("Network", self.Network);
+    io("Server", self.Server);
+    io("Port", self.Port);
+    io.list(self.Nicks, "Nick");
+}
 
 void ConnectionSettings::load(const IniFile& file) {
-    *this = {};
-    ShowDialog = file.readBool(section, "ShowDialog", ShowDialog);
-    AutoConnect = file.readBool(section, "AutoConnect", AutoConnect);
-    mi = file.readBool(section, "mi", mi);
-    ms = file.readBool(section, "ms", ms);
-    mw = file.readBool(section, "mw", mw);
-    Email = file.readString(section, "Email", Email);
-    Pass = decodePassword(file.readString(section, "Pass"));
-    RealName = file.readString(section, "RealName", RealName);
-    Network = file.readString(section, "Network", Network);
-    Server = file.readString(section, "Server", Server);
-    Port = file.readString(section, "Port", Port);
-    Nicks = file.readList(section, "Nick");
+    readGroup(*this, file);
     if (Nicks.empty())
-        Nicks = {file.readString(section, "Nick1", "Nick1"),
-                 file.readString(section, "Nick2", "Nick2")};
+        Nicks = {file.readString("Main", "Nick1", "Nick1"),
+                 file.readString("Main", "Nick2", "Nick2")};
 }
 
 void ConnectionSettings::save(IniFile& file) const {
-    file.writeBool(section, "ShowDialog", ShowDialog);
-    file.writeBool(section, "AutoConnect", AutoConnect);
-    file.writeBool(section, "mi", mi);
-    file.writeBool(section, "ms", ms);
-    file.writeBool(section, "mw", mw);
-    file.writeString(section, "Email", Email);
-    file.writeString(section, "Pass", encodePassword(Pass));
-    file.writeString(section, "RealName", RealName);
-    file.writeString(section, "Network", Network);
-    file.writeString(section, "Server", Server);
-    file.writeString(section, "Port", Port);
-    std::vector<std::string> nicks;
-    for (const std::string& nick : Nicks) {
-        if (!nick.empty())
-            nicks.push_back(nick);
-    }
-    file.writeList(section, nicks, "Nick");
+    ConnectionSettings written = *this;
+    std::erase(written.Nicks, std::string());
+    writeGroup(written, file);
 }
 
 FileResult rememberProfile(const Folders& folders, const std::filesystem::path& profile) {

@@ -31,6 +31,8 @@ struct ConnectionSettings {
     void load(const IniFile& file);
     // Writes every key; empty nicks are left out of the list.
     void save(IniFile& file) const;
+    template <class Self, class Io>
+    static void fields(Self& self, Io& io);
 };
 
 // Records in kelrin.ini which profile to open at the next start: the file name when it

@@ -1,6 +1,5 @@
 #include "config/KelrinIni.h"
 
-#include "config/Hex.h"
 #include "config/SettingsIo.h"
 
 namespace kelrin {
@@ -48,6 +47,18 @@ void MediaPlayerSettings::fields(Self& self, Io& io) {
     io("NoSize", self.NoSize);
 }
 
+template <class Self, class Io>
+void DockSiteSettings::fields(Self& self, Io& io) {
+    io.section("DockSites");
+    io("Top Width", self.TopWidth);
+    io("Left Width", self.LeftWidth);
+    io("Right Width", self.RightWidth);
+    io.hex("Top Data", self.TopData);
+    io.hex("Left Data", self.LeftData);
+    io.hex("Right Data", self.RightData);
+    io("TabBar", self.TabBar);
+}
+
 // clang-format off
 void KelrinMainSettings::load(const IniFile& file) { readGroup(*this, file); }
 void KelrinMainSettings::save(IniFile& file) const { writeGroup(*this, file); }
@@ -59,48 +70,9 @@ void DefWindowPosSettings::load(const IniFile& file) { readGroup(*this, file); }
 void DefWindowPosSettings::save(IniFile& file) const { writeGroup(*this, file); }
 void MediaPlayerSettings::load(const IniFile& file) { readGroup(*this, file); }
 void MediaPlayerSettings::save(IniFile& file) const { writeGroup(*this, file); }
+void DockSiteSettings::load(const IniFile& file) { readGroup(*this, file); }
+void DockSiteSettings::save(IniFile& file) const { writeGroup(*this, file); }
 // clang-format on
-
-namespace {
-
-constexpr const char* dockSites = "DockSites";
-
-std::optional<int> readWidth(const IniFile& file, const std::string& key) {
-    if (!file.hasKey(dockSites, key))
-        return std::nullopt;
-    return file.readInteger(dockSites, key, 0);
-}
-
-void writeWidth(IniFile& file, const std::string& key, const std::optional<int>& width) {
-    if (width)
-        file.writeInteger(dockSites, key, *width);
-}
-
-std::string readData(const IniFile& file, const std::string& key) {
-    return decodeHex(file.readString(dockSites, key)).value_or("");
-}
-
-} // namespace
-
-void DockSiteSettings::load(const IniFile& file) {
-    TopWidth = readWidth(file, "Top Width");
-    LeftWidth = readWidth(file, "Left Width");
-    RightWidth = readWidth(file, "Right Width");
-    TopData = readData(file, "Top Data");
-    LeftData = readData(file, "Left Data");
-    RightData = readData(file, "Right Data");
-    TabBar = file.readInteger(dockSites, "TabBar", 2);
-}
-
-void DockSiteSettings::save(IniFile& file) const {
-    writeWidth(file, "Top Width", TopWidth);
-    writeWidth(file, "Left Width", LeftWidth);
-    writeWidth(file, "Right Width", RightWidth);
-    file.writeString(dockSites, "Top Data", encodeHex(TopData));
-    file.writeString(dockSites, "Left Data", encodeHex(LeftData));
-    file.writeString(dockSites, "Right Data", encodeHex(RightData));
-    file.writeInteger(dockSites, "TabBar", TabBar);
-}
 
 namespace {
 
@@ -130,28 +102,25 @@ void DockPanelSettings::save(IniFile& file, std::string_view panel) const {
     panelFields(*this, writer, panel);
 }
 
+template <class Self, class Io>
+void KelrinIni::fields(Self& self, Io& io) {
+    io.group(self.Main);
+    io.group(self.Voice);
+    io.group(self.Layout);
+    io.group(self.DockSites);
+    io.group(self.WindowList, "WindowList");
+    io.group(self.NotifyList, "NotifyList");
+    io.group(self.ChannelMonitor, "ChannelMonitor");
+    io.group(self.DefWindowPos);
+    io.group(self.MPlayer);
+}
+
 void KelrinIni::load(const IniFile& file) {
-    Main.load(file);
-    Voice.load(file);
-    Layout.load(file);
-    DockSites.load(file);
-    WindowList.load(file, "WindowList");
-    NotifyList.load(file, "NotifyList");
-    ChannelMonitor.load(file, "ChannelMonitor");
-    DefWindowPos.load(file);
-    MPlayer.load(file);
+    readGroup(*this, file);
 }
 
 void KelrinIni::save(IniFile& file) const {
-    Main.save(file);
-    Voice.save(file);
-    Layout.save(file);
-    DockSites.save(file);
-    WindowList.save(file, "WindowList");
-    NotifyList.save(file, "NotifyList");
-    ChannelMonitor.save(file, "ChannelMonitor");
-    DefWindowPos.save(file);
-    MPlayer.save(file);
+    writeGroup(*this, file);
 }
 
 std::filesystem::path KelrinIni::path(const Folders& folders) {

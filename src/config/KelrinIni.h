@@ -60,6 +60,8 @@ struct DockSiteSettings {
 
     void load(const IniFile& file);
     void save(IniFile& file) const;
+    template <class Self, class Io>
+    static void fields(Self& self, Io& io);
 };
 
 // A dockable panel: WindowList, NotifyList or ChannelMonitor. The keys have no defaults;
@@ -116,6 +118,8 @@ struct KelrinIni {
 
     void load(const IniFile& file);
     void save(IniFile& file) const;
+    template <class Self, class Io>
+    static void fields(Self& self, Io& io);
 
     static std::filesystem::path path(const Folders& folders);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/Hex.h"
 #include "config/IniFile.h"
 #include "config/Password.h"
 
@@ -12,7 +13,9 @@ namespace kelrin {
 
 // A settings group lists its keys once, in a static template fields(self, io) that calls
 // io.section(name) and io(key, member) in file order; these two classes read and write that
-// list, so reading and writing can never disagree about a key.
+// list, so reading and writing can never disagree about a key. A whole file lists its groups
+// the same way, through io.group(member), which loads or saves the group with any arguments
+// its load and save take.
 class SettingsReader {
 public:
     explicit SettingsReader(const IniFile& file)
@@ -42,8 +45,17 @@ public:
         if (auto stored = m_file.value(m_section, key))
             value = decodePassword(*stored);
     }
+    // Binary data in hexadecimal; unreadable hex reads as empty.
+    void hex(std::string_view key, std::string& value) const {
+        if (auto stored = m_file.value(m_section, key))
+            value = decodeHex(*stored).value_or("");
+    }
     void list(std::vector<std::string>& entries, std::string_view prefix = {}) const {
         entries = m_file.readList(m_section, prefix);
+    }
+    template <class Group, class... Args>
+    void group(Group& group, const Args&... args) const {
+        group.load(m_file, args...);
     }
 
 private:
@@ -78,8 +90,15 @@ public:
     void password(std::string_view key, const std::string& value) const {
         m_file.writeString(m_section, key, encodePassword(value));
     }
+    void hex(std::string_view key, const std::string& value) const {
+        m_file.writeString(m_section, key, encodeHex(value));
+    }
     void list(const std::vector<std::string>& entries, std::string_view prefix = {}) const {
         m_file.writeList(m_section, entries, prefix);
+    }
+    template <class Group, class... Args>
+    void group(const Group& group, const Args&... args) const {
+        group.save(m_file, args...);
     }
 
 private:

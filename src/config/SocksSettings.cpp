@@ -1,6 +1,6 @@
 #include "config/SocksSettings.h"
 
-#include "config/Password.h"
+#include "config/SettingsIo.h"
 
 namespace kelrin {
 
@@ -54,13 +54,19 @@ int toVer(SocksProxy::Version version) {
 
 } // namespace
 
+// The version is not among the fields: its two keys are reconciled when read.
+template <class Self, class Io>
+void SocksSettings::fields(Self& self, Io& io) {
+    io.section(section);
+    io("Enabled", self.Enabled);
+    io("Host", self.Host);
+    io("User", self.User);
+    io("Port", self.Port);
+    io.password("Pass", self.Pass);
+}
+
 void SocksSettings::load(const IniFile& file) {
-    *this = {};
-    Enabled = file.readBool(section, "Enabled", Enabled);
-    Host = file.readString(section, "Host", Host);
-    User = file.readString(section, "User", User);
-    Port = file.readInteger(section, "Port", Port);
-    Pass = decodePassword(file.readString(section, "Pass"));
+    readGroup(*this, file);
     if (file.hasKey(section, "Level"))
         Version = fromLevel(file.readInteger(section, "Level", 0));
     else if (file.hasKey(section, "Ver"))
@@ -68,11 +74,7 @@ void SocksSettings::load(const IniFile& file) {
 }
 
 void SocksSettings::save(IniFile& file) const {
-    file.writeBool(section, "Enabled", Enabled);
-    file.writeString(section, "Host", Host);
-    file.writeString(section, "User", User);
-    file.writeInteger(section, "Port", Port);
-    file.writeString(section, "Pass", encodePassword(Pass));
+    writeGroup(*this, file);
     file.writeInteger(section, "Ver", toVer(Version));
     file.writeInteger(section, "Level", toLevel(Version));
 }

@@ -27,6 +27,8 @@ struct SocksSettings {
 
     void load(const IniFile& file);
     void save(IniFile& file) const;
+    template <class Self, class Io>
+    static void fields(Self& self, Io& io);
 };
 
 } // namespace kelrin

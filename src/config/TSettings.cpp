@@ -1,5 +1,7 @@
 #include "config/TSettings.h"
 
+#include "config/SettingsIo.h"
+
 namespace kelrin {
 
 TSettings::TSettings(Folders folders)
@@ -23,45 +25,64 @@ FileResult TSettings::Load(const std::filesystem::path& profile) {
     return {};
 }
 
+template <class Self, class Io>
+void TSettings::ownedFields(Self& self, Io& io) {
+    io.group(self.Main);
+    io.group(self.Layout);
+    io.group(self.Logs);
+    io.group(self.Media);
+    io.group(self.DCC);
+    io.group(self.Output);
+    io.group(self.Misc);
+    io.group(self.Perform);
+    io.group(self.Highlight);
+    io.group(self.Notify);
+    io.group(self.Ignore);
+    io.group(self.AutoOp);
+    io.group(self.Protect);
+    io.group(self.DCCAllow);
+    io.group(self.Flood);
+    io.group(self.Hyperlinks);
+    io.group(self.FServ);
+}
+
+template <class Self, class Io>
+void TSettings::readOnlyFields(Self& self, Io& io) {
+    io.group(self.Identity);
+    io.group(self.Editor);
+    io.section("Notify");
+    io.list(self.NotifyEntries);
+    io.section("DCCAllow");
+    io.list(self.DCCAllowMasks);
+    io.group(self.Ident);
+    io.group(self.Socks);
+    io.group(self.CTCP);
+    io.section("AutoExec");
+    io.list(self.AutoExec);
+    io.section("Disconnect");
+    io.list(self.Disconnect);
+    io.section("PreConnect");
+    io.list(self.PreConnect);
+    io.group(self.Filters);
+    io.section("Monitor");
+    io.list(self.Monitor);
+    io.section("OpsPanel");
+    io.list(self.OpsPanel);
+    io.group(self.Popups);
+    io.group(self.Scripts);
+    io.section("Fonts");
+    io("Application", self.ApplicationFont);
+}
+
 void TSettings::load(const IniFile& file) {
-    Main.load(file);
-    Layout.load(file);
-    Logs.load(file);
-    Media.load(file);
-    DCC.load(file);
-    Output.load(file);
-    Misc.load(file);
-    Perform.load(file);
-    Highlight.load(file);
-    Notify.load(file);
-    Ignore.load(file);
-    AutoOp.load(file);
-    Protect.load(file);
-    DCCAllow.load(file);
-    Flood.load(file);
-    Hyperlinks.load(file);
-    FServ.load(file);
+    SettingsReader reader(file);
+    ownedFields(*this, reader);
     if (!file.hasKey("FServ", "Path"))
         FServ.Path = DCC.Upload;
     if (!file.hasKey("FServ", "Welcome"))
         FServ.Welcome = welcomeFile();
-
-    Identity.load(file);
-    Editor.load(file);
-    NotifyEntries = file.readList("Notify");
-    DCCAllowMasks = file.readList("DCCAllow");
-    Ident.load(file);
-    Socks.load(file);
-    CTCP.load(file);
-    AutoExec = file.readList("AutoExec");
-    Disconnect = file.readList("Disconnect");
-    PreConnect = file.readList("PreConnect");
-    Filters.load(file);
-    Monitor = file.readList("Monitor");
-    OpsPanel = file.readList("OpsPanel");
-    Popups.load(file);
-    Scripts.load(file);
-    ApplicationFont = file.readString("Fonts", "Application", "Tahoma,8,0");
+    ApplicationFont = defaultApplicationFont;
+    readOnlyFields(*this, reader);
 }
 
 FileResult TSettings::Save(const std::filesystem::path& profile) const {
@@ -71,23 +92,8 @@ FileResult TSettings::Save(const std::filesystem::path& profile) const {
 }
 
 void TSettings::save(IniFile& file) const {
-    Main.save(file);
-    Layout.save(file);
-    Logs.save(file);
-    Media.save(file);
-    DCC.save(file);
-    Output.save(file);
-    Misc.save(file);
-    Perform.save(file);
-    Highlight.save(file);
-    Notify.save(file);
-    Ignore.save(file);
-    AutoOp.save(file);
-    Protect.save(file);
-    DCCAllow.save(file);
-    Flood.save(file);
-    Hyperlinks.save(file);
-    FServ.save(file);
+    SettingsWriter writer(file);
+    ownedFields(*this, writer);
 }
 
 } // namespace kelrin

@@ -18,6 +18,9 @@ namespace kelrin {
 // the rest, which dialogs and other windows write while this one is open, as the file has
 // them. The named colours (section Colors) and the fonts by kind are loaded by their users.
 struct TSettings {
+    // Fonts/Application: the main window's font as name, size, colour.
+    static constexpr const char* defaultApplicationFont = "Tahoma,8,0";
+
     explicit TSettings(Folders folders);
 
     // Reads every key; missing ones, or a file that cannot be read, give the defaults. Also
@@ -67,12 +70,18 @@ struct TSettings {
     std::vector<std::string> OpsPanel;
     PopupFiles Popups;
     ScriptFiles Scripts;
-    std::string ApplicationFont = "Tahoma,8,0"; // Fonts/Application: name, size, colour
+    std::string ApplicationFont = defaultApplicationFont; // Fonts/Application
 
     // Levels/Enabled of the events file: user levels on.
     bool LevelsEnabled = false;
 
 private:
+    // The groups and lists of the profile, each listed once for reading and writing.
+    template <class Self, class Io>
+    static void ownedFields(Self& self, Io& io);
+    template <class Self, class Io>
+    static void readOnlyFields(Self& self, Io& io);
+
     std::string welcomeFile() const;
     void load(const IniFile& file);
 
