@@ -77,6 +77,20 @@ TEST(Fonts, MissingKeysKeepTheBuiltInFont) {
     EXPECT_EQ(channel, (TFontSpec{"Fixedsys", 10, fsBold | fsUnderline, systemWindowText, 0}));
 }
 
+TEST(Fonts, StyleKeepsOnlyBoldItalicUnderlineAndStrikeOut) {
+    struct Case {
+        const char* stored;
+        int expected;
+    };
+    for (Case c : {Case{"255", fsBold | fsItalic | fsUnderline | fsStrikeOut},
+                   Case{"258", fsItalic}, Case{"-1", 15}, Case{"bold", fsUnderline}}) {
+        TFontSpec font{"Arial", 9, fsUnderline};
+        loadFont(IniFile::fromText(std::string("[Fonts]\nInputStyle=") + c.stored + "\n"),
+                 ProfileFont::Input, font);
+        EXPECT_EQ(font.Style, c.expected) << "Style=" << c.stored;
+    }
+}
+
 TEST(Fonts, RoundTripsEveryKind) {
     IniFile file;
     for (ProfileFont which : allProfileFonts) {
