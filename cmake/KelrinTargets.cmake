@@ -6,6 +6,12 @@ function(kelrin_warnings target)
     if(KELRIN_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
+    # GCC 12 at -O3 reports false overlaps (bug 105329) and uninitialised members inside
+    # std::string copies; at -O2 the second is still worth hearing.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(${target} PRIVATE -Wno-restrict
+            $<$<CONFIG:Release>:-Wno-maybe-uninitialized>)
+    endif()
 endfunction()
 
 include(IncludeRules)
