@@ -1,0 +1,186 @@
+#include "base/WildMatch.h"
+
+#include "base/AsciiCase.h"
+#include "base/TextCodec.h"
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace kelrin {
+
+namespace {
+
+constexpr char kNot = '\xAC';
+constexpr char kUtf8Lead = '\xC2';
+
+// Reads one pattern element at a time; knows how the character of code 172 is spelled.
+class PatternReader {
+public:
+    explicit PatternReader(std::string_view pattern)
+        : m_pattern(pattern)
+        , m_utf8(pattern.find(kNot) != std::string_view::npos && isValidUtf8(pattern)) {}
+
+    std::size_t size() const { return m_pattern.size(); }
+    char at(std::size_t p) const { return m_pattern[p]; }
+
+    // The width of the code-172 character at p, or 0 when there is none.
+    std::size_t notSignAt(std::size_t p) const {
+        if (m_utf8)
+            return m_pattern.substr(p, 2) == "\xC2\xAC" ? 2 : 0;
+        return m_pattern[p] == kNot ? 1 : 0;
+    }
+    // Code 172 at p ends the match: true for success, false for failure.
+    bool notSignSucceeds(std::size_t p, std::size_t width) const {
+        std::size_t after = p + width;
+        return after == m_pattern.size() || m_pattern[after] == ' ';
+    }
+    // A literal element at p: the byte it stands for and how many pattern bytes it takes.
+    std::pair<char, std::size_t> literalAt(std::size_t p) const {
+        if (m_pattern[p] == '\\' && p + 1 < m_pattern.size())
+            return {m_pattern[p + 1], 2};
+        return {m_pattern[p], 1};
+    }
+
+private:
+    std::string_view m_pattern;
+    bool m_utf8;
+};
+
+bool sameLetter(char a, char b) {
+    return toUpperAscii(a) == toUpperAscii(b);
+}
+
+// Without "%", only "*" branches, and the classic walk that returns to the last "*" gives
+// every answer: a later "*" can absorb whatever an earlier one could.
+bool matchWithoutPercent(const PatternReader& pattern, std::string_view text) {
+    const std::size_t patternEnd = pattern.size();
+    std::size_t p = 0;
+    std::size_t t = 0;
+    std::size_t starP = std::string_view::npos;
+    std::size_t starT = 0;
+    for (;;) {
+        if (p < patternEnd) {
+            char c = pattern.at(p);
+            if (c == '*') {
+                while (p < patternEnd && pattern.at(p) == '*')
+                    ++p;
+                if (p == patternEnd)
+                    return true;
+                starP = p;
+                starT = t;
+                continue;
+            }
+            if (std::size_t width = pattern.notSignAt(p)) {
+                if (pattern.notSignSucceeds(p, width))
+                    return true;
+            } else if (t < text.size()) {
+                auto [literal, length] = pattern.literalAt(p);
+                if (c == '?' || sameLetter(literal, text[t])) {
+                    p += c == '?' ? 1 : length;
+                    ++t;
+                    continue;
+                }
+            }
+        } else if (t == text.size()) {
+            return true;
+        }
+        if (starP == std::string_view::npos || starT >= text.size())
+            return false;
+        p = starP;
+        t = ++starT;
+    }
+}
+
+// The set of text positions that the pattern read so far can have reached, one flag per
+// position; kept on the stack for the texts events and masks usually carry.
+class Positions {
+public:
+    explicit Positions(std::size_t count)
+        : m_count(count) {
+        if (count > m_small.size())
+            m_large.resize(count);
+    }
+    unsigned char* data() { return m_large.empty() ? m_small.data() : m_large.data(); }
+    std::size_t size() const { return m_count; }
+
+private:
+    std::size_t m_count;
+    std::array<unsigned char, 256> m_small{};
+    std::vector<unsigned char> m_large;
+};
+
+bool anyReached(const unsigned char* reached, std::size_t count) {
+    for (std::size_t j = 0; j < count; ++j)
+        if (reached[j])
+            return true;
+    return false;
+}
+
+// "%" inside the pattern: one space, or a run of non-space bytes (possibly empty).
+void stepPercent(const unsigned char* from, unsigned char* to, std::string_view text) {
+    bool run = false;
+    for (std::size_t j = 0; j <= text.size(); ++j) {
+        bool afterSpace = j > 0 && text[j - 1] == ' ';
+        run = from[j] || (run && !afterSpace);
+        to[j] = run || (afterSpace && from[j - 1]);
+    }
+}
+
+bool percentEndsMatch(const unsigned char* reached, std::string_view text) {
+    std::size_t lastSpace = text.rfind(' ');
+    std::size_t first = lastSpace == std::string_view::npos ? 0 : lastSpace + 1;
+    return anyReached(reached + first, text.size() + 1 - first);
+}
+
+// Runs the pattern over all text positions at once, so "%" can branch without backtracking.
+bool matchWithPercent(const PatternReader& pattern, std::string_view text) {
+    const std::size_t count = text.size() + 1;
+    Positions first(count);
+    Positions second(count);
+    unsigned char* from = first.data();
+    unsigned char* to = second.data();
+    from[0] = 1;
+    std::size_t p = 0;
+    while (p < pattern.size()) {
+        char c = pattern.at(p);
+        if (c == '*') {
+            while (p < pattern.size() && pattern.at(p) == '*')
+                ++p;
+            if (p == pattern.size())
+                return anyReached(from, count);
+            bool reached = false;
+            for (std::size_t j = 0; j < count; ++j)
+                to[j] = reached = reached || from[j];
+        } else if (std::size_t width = pattern.notSignAt(p)) {
+            return pattern.notSignSucceeds(p, width) && anyReached(from, count);
+        } else if (c == '%') {
+            if (++p == pattern.size())
+                return percentEndsMatch(from, text);
+            stepPercent(from, to, text);
+        } else {
+            auto [literal, length] = pattern.literalAt(p);
+            p += c == '?' ? 1 : length;
+            to[0] = 0;
+            for (std::size_t j = 0; j < text.size(); ++j)
+                to[j + 1] = from[j] && (c == '?' || sameLetter(literal, text[j]));
+        }
+        std::swap(from, to);
+        if (!anyReached(from, count))
+            return false;
+    }
+    return from[text.size()];
+}
+
+} // namespace
+
+bool WildMatch(std::string_view pattern, std::string_view text) {
+    if (pattern.empty())
+        return false;
+    PatternReader reader(pattern);
+    if (pattern.find('%') == std::string_view::npos)
+        return matchWithoutPercent(reader, text);
+    return matchWithPercent(reader, text);
+}
+
+} // namespace kelrin
