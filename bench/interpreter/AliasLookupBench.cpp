@@ -1,5 +1,6 @@
 // Looking an alias up in a 500-entry alias file on disk, as every command word that is not
 // built in does: one stat of the file and a hash lookup, the file read once.
+#include "MillisecondClock.h"
 #include "TemporaryFolder.h"
 #include "base/AtomicFile.h"
 #include "interpreter/AliasFile.h"
@@ -27,6 +28,8 @@ void BM_AliasLookup(benchmark::State& state) {
         return;
     }
     AliasFile file(temp / "Aliases.kaf");
+    if (state.range(0))
+        file.setClock(bench::millisecondClock);
     std::size_t next = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(file.table()->find(words[next]));
@@ -35,7 +38,8 @@ void BM_AliasLookup(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK(BM_AliasLookup);
+// Argument: 0 looks at the file on every lookup, 1 once per millisecond.
+BENCHMARK(BM_AliasLookup)->ArgName("tick")->Arg(0)->Arg(1);
 
 } // namespace
 } // namespace kelrin

@@ -35,6 +35,12 @@ void FileWatch::setPath(std::filesystem::path path) {
 }
 
 bool FileWatch::changed() {
+    if (m_clock) {
+        std::int64_t tick = m_clock();
+        if (m_known && tick == m_lookedAt)
+            return false;
+        m_lookedAt = tick;
+    }
     FileStamp now = stampOf(m_path);
     if (m_known && now == m_stamp)
         return false;

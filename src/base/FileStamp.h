@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 
 namespace kelrin {
 
@@ -22,7 +23,15 @@ struct FileStamp {
 
 FileStamp stampOf(const std::filesystem::path& path);
 
+// Monotonic milliseconds, as the reactor's tickMs() gives them.
+using MonotonicClock = std::function<std::int64_t()>;
+
 // Tells a reader of a file whether it must read the file again.
+//
+// Without a clock it looks at the disk on every call. With one it looks at most once per
+// clock tick: a stat costs about a microsecond, so a flood of events must not pay one each,
+// while no person or program changes a file and then an event within the same millisecond.
+// Changes the program makes itself should call forget(), which counts at once.
 class FileWatch {
 public:
     FileWatch() = default;
@@ -37,11 +46,14 @@ public:
     // the check and the read is seen as a change next time.
     bool changed();
     void forget() { m_known = false; }
+    void setClock(MonotonicClock clock) { m_clock = std::move(clock); }
 
 private:
     std::filesystem::path m_path;
     FileStamp m_stamp;
     bool m_known = false;
+    MonotonicClock m_clock;
+    std::int64_t m_lookedAt = 0; // the clock's reading at the last look
 };
 
 } // namespace kelrin

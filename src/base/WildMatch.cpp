@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace kelrin {
@@ -51,6 +52,29 @@ bool sameLetter(char a, char b) {
     return toUpperAscii(a) == toUpperAscii(b);
 }
 
+// After the last "*" the pattern may be a fixed number of elements, each matching one byte:
+// then it can only match the end of the text, and no search is needed. Nothing when a
+// further "*" or code 172 follows.
+std::optional<std::size_t> fixedLength(const PatternReader& pattern, std::size_t p) {
+    std::size_t count = 0;
+    for (; p < pattern.size(); ++count) {
+        if (pattern.at(p) == '*' || pattern.notSignAt(p))
+            return std::nullopt;
+        p += pattern.literalAt(p).second;
+    }
+    return count;
+}
+
+bool matchesFixed(const PatternReader& pattern, std::size_t p, std::string_view text) {
+    for (char t : text) {
+        auto [literal, length] = pattern.literalAt(p);
+        if (pattern.at(p) != '?' && !sameLetter(literal, t))
+            return false;
+        p += length;
+    }
+    return true;
+}
+
 // Without "%", only "*" branches, and the classic walk that returns to the last "*" gives
 // every answer: a later "*" can absorb whatever an earlier one could.
 bool matchWithoutPercent(const PatternReader& pattern, std::string_view text) {
@@ -67,6 +91,10 @@ bool matchWithoutPercent(const PatternReader& pattern, std::string_view text) {
                     ++p;
                 if (p == patternEnd)
                     return true;
+                if (std::optional<std::size_t> length = fixedLength(pattern, p)) {
+                    return text.size() - t >= *length &&
+                           matchesFixed(pattern, p, text.substr(text.size() - *length));
+                }
                 starP = p;
                 starT = t;
                 continue;

@@ -65,5 +65,22 @@ TEST(FileWatch, NewPathOrForgetReadsAgain) {
     EXPECT_TRUE(watch.changed());
 }
 
+TEST(FileWatch, WithAClockLooksAtTheDiskOncePerTick) {
+    test::TemporaryFolder temp;
+    std::int64_t tick = 7;
+    FileWatch watch(temp / "events.ini");
+    watch.setClock([&tick] { return tick; });
+    ASSERT_TRUE(writeFileAtomically(watch.path(), "one"));
+    EXPECT_TRUE(watch.changed());
+    ASSERT_TRUE(writeFileAtomically(watch.path(), "two"));
+    EXPECT_FALSE(watch.changed()) << "same tick";
+    ++tick;
+    EXPECT_TRUE(watch.changed());
+    ASSERT_TRUE(writeFileAtomically(watch.path(), "three"));
+    watch.forget();
+    EXPECT_TRUE(watch.changed()) << "the program's own change counts at once";
+    EXPECT_FALSE(watch.changed());
+}
+
 } // namespace
 } // namespace kelrin
