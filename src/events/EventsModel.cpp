@@ -27,11 +27,18 @@ EventLevel readLevel(const IniFile& file, std::string name) {
 
 } // namespace
 
+// Names past the last one present are left out, so a damaged Count costs nothing per event.
 std::vector<std::string> eventLevelNames(const IniFile& file) {
     int count = std::clamp(file.readInteger(kLevels, "Count", 0), 0, IniFile::maxListLength);
     std::vector<std::string> names;
-    for (int n = 1; n <= count; ++n)
-        names.push_back(file.readString(kLevels, "Level" + std::to_string(n)));
+    std::size_t present = 0;
+    for (int n = 1; n <= count; ++n) {
+        std::string key = "Level" + std::to_string(n);
+        names.push_back(file.readString(kLevels, key));
+        if (file.hasKey(kLevels, key))
+            present = names.size();
+    }
+    names.resize(present);
     return names;
 }
 

@@ -118,9 +118,8 @@ void AliasEditor::setEditorText(std::string text) {
 }
 
 void AliasEditor::selectItem(std::size_t index) {
-    if (index >= m_items.size())
+    if (index >= m_items.size() || !leaveFile())
         return;
-    leaveFile();
     m_item = index;
     m_view.selectionChanged();
 }
@@ -134,28 +133,38 @@ void AliasEditor::selectFile(std::size_t index) {
                                                 : contents.error);
         return;
     }
-    leaveFile();
+    if (!leaveFile())
+        return;
     m_item.reset();
     m_file = index;
     m_fileText = std::move(contents.bytes);
     m_view.selectionChanged();
 }
 
-// Edits of a script file would be lost once another entry is selected, whichever it is.
+// Edits of a script file would be lost once another entry is selected, whichever it is, so
+// the question comes whenever a changed file is left; when saving fails, it stays selected.
 bool AliasEditor::leaveFile() {
-    bool keep = true;
     if (m_file && m_fileChanged &&
         m_view.askYesNo("Aliases",
                         "File " + inQuotes(m_files[*m_file]) + " has been modified. Save?\"",
                         true)) {
         FileResult written = writeFileAtomically(scriptsFolder() / m_files[*m_file], m_fileText);
-        if (!written)
+        if (!written) {
             m_view.showError(written.error);
-        keep = written.ok;
+            return false;
+        }
     }
     m_file.reset();
     m_fileChanged = false;
-    return keep;
+    return true;
+}
+
+void AliasEditor::showAdded(std::size_t index) {
+    m_view.entriesChanged();
+    if (!leaveFile())
+        return;
+    m_item = index;
+    m_view.selectionChanged();
 }
 
 std::optional<std::size_t> AliasEditor::find(std::string_view name) const {
@@ -199,10 +208,7 @@ void AliasEditor::add() {
         m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(*existing));
     }
     m_items.push_back(std::move(item));
-    leaveFile();
-    m_item = m_items.size() - 1;
-    m_view.entriesChanged();
-    m_view.selectionChanged();
+    showAdded(m_items.size() - 1);
 }
 
 void AliasEditor::rename() {
@@ -269,10 +275,7 @@ void AliasEditor::addScript() {
     } else {
         m_items.insert(m_items.begin(), {{true, name, std::move(text)}, AliasGroup::Scripts, {}});
     }
-    leaveFile();
-    m_item = existing.value_or(0);
-    m_view.entriesChanged();
-    m_view.selectionChanged();
+    showAdded(existing.value_or(0));
 }
 
 bool AliasEditor::writeTo(const std::filesystem::path& path) {
@@ -339,9 +342,8 @@ bool AliasEditor::saveAs() {
 void AliasEditor::load() {
     std::optional<std::filesystem::path> path = m_view.askOpenFile(
         {std::string(kAliasFileFilter), m_aliasFile.parent_path(), {}, "kaf", false});
-    if (!path)
+    if (!path || !leaveFile())
         return;
-    leaveFile();
     readFrom(*path);
     std::string readError = m_readError;
     chooseFile(*path);

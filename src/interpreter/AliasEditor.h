@@ -69,6 +69,7 @@ public:
 
 private:
     bool leaveFile();
+    void showAdded(std::size_t index);
     bool writeTo(const std::filesystem::path& path);
     void readFrom(const std::filesystem::path& path);
     void listFiles();

@@ -151,6 +151,13 @@ TEST_F(EventSelectionTest, AFileChangedBetweenTwoEventsTakesEffect) {
         << "an event under way keeps its file";
 }
 
+TEST_F(EventSelectionTest, ADamagedCountReadsOnlyTheLevelsPresent) {
+    file.write("[Levels]\nCount=99999\nLevel2=L\nLEnabled=1\n"
+               "[L]\nUserCount=1\nUser1=*!*@*\nEventCount=1\nEvent1=ON TEXT:*:#:/x\n");
+    EXPECT_EQ(events.model()->levels().size(), 2u);
+    EXPECT_EQ(fire("ON TEXT"), (Runs{"2: ON TEXT:*:#:/x"}));
+}
+
 TEST_F(EventSelectionTest, AMissingOrUnreadableFileRunsNothing) {
     EXPECT_EQ(fire("ON TEXT"), Runs{});
     std::filesystem::create_directory(file.path);

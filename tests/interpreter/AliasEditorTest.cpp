@@ -219,6 +219,19 @@ TEST_F(AliasEditorTest, ChangedScriptFilesAreOfferedForSavingWhenLeft) {
     EXPECT_EQ(fileText(aliasPath).find("tools"), std::string::npos);
 }
 
+TEST_F(AliasEditorTest, AScriptFileThatCannotBeSavedStaysSelectedWithItsEdits) {
+    editor.selectFile(0);
+    editor.setEditorText("edited");
+    std::filesystem::remove(temp / "Scripts/tools.ops");
+    std::filesystem::create_directory(temp / "Scripts/tools.ops");
+    view.yesNo = {true};
+    editor.selectItem(0);
+    EXPECT_EQ(view.errors.size(), 1u);
+    EXPECT_EQ(editor.selectedFile(), 0u);
+    EXPECT_FALSE(editor.selectedItem());
+    EXPECT_EQ(editor.editorText(), "edited");
+}
+
 TEST_F(AliasEditorTest, LoadAndSaveAsChooseAnotherFile) {
     std::filesystem::create_directories(temp / "sets");
     ASSERT_TRUE(writeFileAtomically(temp / "sets/other.kaf", "ONE:/echo 1\xFF\n"));
