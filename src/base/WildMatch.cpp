@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace kelrin {
@@ -13,7 +14,6 @@ namespace kelrin {
 namespace {
 
 constexpr char kNot = '\xAC';
-constexpr char kUtf8Lead = '\xC2';
 
 // Reads one pattern element at a time; knows how the character of code 172 is spelled.
 class PatternReader {

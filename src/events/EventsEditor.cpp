@@ -130,11 +130,11 @@ void EventsEditor::addLevel() {
         askLevelName("New event level", "Enter a name for the new event", "");
     if (!name)
         return;
+    // A renamed level keeps its place, so the list need not be sorted any more.
+    auto at = std::find_if(m_levels.begin(), m_levels.end(), [&](const EditorLevel& level) {
+        return LessIgnoreCase()(*name, level.name);
+    });
     EditorLevel level{*name, false, {}, {}};
-    auto at =
-        std::upper_bound(m_levels.begin(), m_levels.end(), level, [](const auto& a, const auto& b) {
-            return LessIgnoreCase()(a.name, b.name);
-        });
     m_selected = static_cast<std::size_t>(m_levels.insert(at, std::move(level)) - m_levels.begin());
     m_view.levelsChanged();
     m_view.selectionChanged();

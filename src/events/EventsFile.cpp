@@ -74,7 +74,9 @@ LevelReport EventsFile::switchLevel(std::string_view name, bool quiet, bool on) 
             return {};
         return error("Level \"" + std::string(name) + "\" not found");
     }
-    file.writeBool(kLevels, *level + "Enabled", on);
+    // A name such as "a=b" reads as a level but cannot make a key.
+    if (!file.writeBool(kLevels, *level + "Enabled", on))
+        return error("Level \"" + *level + "\" cannot be switched: its name cannot be a key");
     m_watch.forget();
     if (FileResult written = file.UpdateFile(); !written)
         return error(written.error);

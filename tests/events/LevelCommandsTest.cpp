@@ -60,6 +60,14 @@ TEST_F(LevelCommandsTest, AnUnknownLevelIsAnErrorUnlessQuiet) {
     EXPECT_EQ(file.text(), kTwoLevels);
 }
 
+TEST_F(LevelCommandsTest, ALevelWhoseNameCannotBeAKeyIsNotReportedSwitched) {
+    file.write("[Levels]\nCount=1\nLevel1=a=b\n");
+    EXPECT_EQ(
+        events.EnableLevel("a=", false),
+        (LevelReport{Kind::Error, "Level \"a=b\" cannot be switched: its name cannot be a key"}));
+    EXPECT_EQ(file.text(), "[Levels]\nCount=1\nLevel1=a=b\n");
+}
+
 TEST_F(LevelCommandsTest, AddsAndRemovesUserMasks) {
     EXPECT_EQ(events.AddLevelUser("my", "*!*@c"),
               (LevelReport{Kind::Notify, "*!*@c has been added to level MyOps"}));
