@@ -1,6 +1,7 @@
 // Wrapping raw lines into display lines, and placing the runs of a display line. Layout,
 // painting and hit testing share these widths, so what is drawn is what is hit.
 #include "display/CustomConsole.h"
+#include "display/PictureSizes.h"
 #include "display/TextMeasurer.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@ namespace {
 
 constexpr int kLineStart = 2;
 constexpr int kContinuedStart = 10;
-constexpr int kGlyphWidth = 34;
-constexpr int kSmileyWidth = 15;
 
 std::uint16_t clampWidth(int width) {
     return static_cast<std::uint16_t>(std::clamp(width, 0, 0xFFFF));
@@ -64,14 +63,14 @@ int TCustomConsole::partWidth(const StoredLine& raw, std::uint32_t part) const {
 int TCustomConsole::leadWidth(const PartRecord& part, int stampWidth) const {
     int width = (part.stamped() && m_timeStamps) ? stampWidth : 0;
     if (part.glyph > 0 && m_showGlyphs)
-        width += kGlyphWidth + spaceWidth();
+        width += kGlyphPictureWidth + spaceWidth();
     return width;
 }
 
 // A smiley shown as a picture takes the picture's width in place of its text's.
 int TCustomConsole::bodyWidth(const StoredLine& raw, std::uint32_t part,
                               const PartRecord& record) const {
-    return (record.glyph < 0 && m_showSmileys) ? kSmileyWidth : partWidth(raw, part);
+    return (record.glyph < 0 && m_showSmileys) ? kSmileyPictureSize : partWidth(raw, part);
 }
 
 const StoredLine& TCustomConsole::rawAt(const DrawRecord& line) const {
@@ -212,8 +211,8 @@ std::vector<TCustomConsole::Item> TCustomConsole::itemsOf(std::size_t drawIndex)
         if (item.partStart && record.stamped() && m_timeStamps)
             item.stampWidth = timestampWidth(raw);
         if (record.glyph > 0 && m_showGlyphs)
-            item.glyphWidth = kGlyphWidth + spaceWidth();
-        item.bodyWidth = (record.glyph < 0 && m_showSmileys) ? kSmileyWidth : item.textWidth;
+            item.glyphWidth = kGlyphPictureWidth + spaceWidth();
+        item.bodyWidth = (record.glyph < 0 && m_showSmileys) ? kSmileyPictureSize : item.textWidth;
         item.x = x;
         x += item.stampWidth + item.glyphWidth + item.bodyWidth;
         items.push_back(item);

@@ -1,20 +1,8 @@
 #include "display/ControlCodes.h"
 
+#include "display/CodeToken.h"
+
 namespace kelrin {
-
-namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-std::size_t skipDigits(std::string_view text, std::size_t pos, std::size_t most) {
-    for (std::size_t n = 0; n < most && pos < text.size() && isDigit(text[pos]); ++n)
-        ++pos;
-    return pos;
-}
-
-} // namespace
 
 bool isControlCode(char c) {
     switch (c) {
@@ -37,12 +25,14 @@ bool isControlCode(char c) {
     }
 }
 
+// Numbered colours are read as the console reads them, except that a comma after the
+// digits goes even when no digit follows it.
 std::string StripCodes(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
-        const char c = text[i++];
+        const char c = text[i];
         switch (c) {
         case code::kLink:
         case code::kBold:
@@ -51,14 +41,16 @@ std::string StripCodes(std::string_view text) {
         case code::kSymbolFont:
         case code::kItalic:
         case code::kUnderline:
+            ++i;
             break;
-        case code::kColor:
-            i = skipDigits(text, i, 2);
-            if (i < text.size() && text[i] == ',')
-                i = skipDigits(text, i + 1, 2);
+        case code::kColor: {
+            const CodeToken token = readCode(text, i);
+            i = token.end + (token.comma && token.bgNumber < 0 ? 1 : 0);
             break;
+        }
         default:
             out += c;
+            ++i;
         }
     }
     return out;

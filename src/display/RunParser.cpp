@@ -1,6 +1,7 @@
 #include "display/RunParser.h"
 
 #include "base/TextCodec.h"
+#include "display/CodeToken.h"
 #include "display/ControlCodes.h"
 #include "display/StoredLine.h"
 #include "display/TextMeasurer.h"
@@ -38,55 +39,6 @@ bool canEndSmiley(char c) {
     return c == ')' || c == '(' || c == 'D' || c == 'x' || c == 'o';
 }
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-std::size_t countWhile(std::string_view text, std::size_t pos, std::size_t most,
-                       bool (*test)(char)) {
-    std::size_t n = 0;
-    while (n < most && pos + n < text.size() && test(text[pos + n]))
-        ++n;
-    return n;
-}
-
-bool isHex(char c) {
-    return hexValue(c) >= 0;
-}
-
-int number(std::string_view digits) {
-    int value = 0;
-    for (const char c : digits)
-        value = value * 10 + (c - '0');
-    return value;
-}
-
-TColor hexColor(std::string_view six) {
-    auto byte = [&](std::size_t at) { return hexValue(six[at]) * 16 + hexValue(six[at + 1]); };
-    return rgb(byte(0), byte(2), byte(4));
-}
-
-// A decimal number of an ANSI sequence; anything else counts as -1.
-int ansiNumber(std::string_view text) {
-    if (text.empty() || text.size() > 9)
-        return -1;
-    for (const char c : text) {
-        if (!isDigit(c))
-            return -1;
-    }
-    return number(text);
-}
-
 constexpr std::array<TColor, 8> kAnsiNormal = {
     rgb(0x00, 0x00, 0x00), rgb(0xCC, 0x00, 0x00), rgb(0x00, 0xCC, 0x00), rgb(0xCC, 0xCC, 0x00),
     rgb(0x00, 0x00, 0xCC), rgb(0xCC, 0x00, 0xCC), rgb(0x00, 0xCC, 0xCC), rgb(0xFA, 0xEB, 0xD7)};
@@ -107,7 +59,6 @@ void RunParser::parse(std::string_view text, int glyph, bool utf8) {
     m_bg = m_settings.background;
     m_style = (*m_settings.fonts)[0].Style;
     m_font = TFontKind::Main;
-    m_pendingColor = PendingColor::None;
     m_stamp = true;
     m_source = text;
     m_utf8 = utf8;
@@ -126,8 +77,11 @@ void RunParser::scan(std::string_view text) {
             ++i;
         } else if (isControlCode(c)) {
             finishRun(text, i, false);
-            applyCode(c, text, i);
-            i = m_runStart;
+            const CodeToken token = readCode(text, i);
+            apply(token);
+            i = m_runStart = token.end;
+            if (token.ansiEnded)
+                emit(text.substr(token.end, 0), 0);
         } else {
             ++i;
             if (canEndSmiley(c))
@@ -137,29 +91,11 @@ void RunParser::scan(std::string_view text) {
     finishRun(text, text.size(), true);
 }
 
-void RunParser::applyCode(char c, std::string_view text, std::size_t at) {
-    m_runStart = at + 1;
-    switch (c) {
+void RunParser::apply(const CodeToken& token) {
+    switch (token.code) {
     case code::kLink:
         m_fg = (m_fg == m_settings.linkColor) ? m_settings.defaultFg : m_settings.linkColor;
-        return;
-    case code::kHexColor:
-        m_pendingColor = PendingColor::Hex;
-        return;
-    case code::kEscape: {
-        // An ESC whose sequence never ends would hide the rest of the line: it is dropped.
-        const std::size_t end = text.find('m', at + 1);
-        if (end != std::string_view::npos) {
-            applyAnsi(text.substr(at + 1, end - at - 1));
-            emit(text.substr(end + 1, 0), 0);
-            m_runStart = end + 1;
-        }
-        return;
-    }
-    default:
         break;
-    }
-    switch (c) {
     case code::kBold:
         toggleStyle(fsBold, m_settings.boldColor);
         break;
@@ -170,7 +106,13 @@ void RunParser::applyCode(char c, std::string_view text, std::size_t at) {
         m_style ^= fsUnderline;
         break;
     case code::kColor:
-        m_pendingColor = PendingColor::Numbered;
+        applyColor(token);
+        break;
+    case code::kHexColor:
+        applyHex(token);
+        break;
+    case code::kEscape:
+        applyAnsi(token);
         break;
     case code::kPlain:
         m_font = TFontKind::Main;
@@ -195,84 +137,38 @@ void RunParser::applyCode(char c, std::string_view text, std::size_t at) {
     }
 }
 
-void RunParser::finishRun(std::string_view text, std::size_t end, bool emitEmpty) {
-    std::string_view run = text.substr(m_runStart, end - m_runStart);
-    m_runStart = end;
-    if (m_pendingColor != PendingColor::None)
-        run.remove_prefix(applyColorArguments(run));
-    if (!run.empty() || emitEmpty)
-        emit(run, 0);
-}
-
-// A smiley counts at the start of a run, after the arguments of a colour code.
-bool RunParser::takeSmiley(std::string_view text, std::size_t end) {
-    const std::string_view pending = text.substr(m_runStart, end - m_runStart);
-    if (pending.size() > (m_pendingColor == PendingColor::None ? 3u : 16u))
-        return false;
-    const PendingColor pendingColor = m_pendingColor;
-    const TColor fg = m_fg;
-    const TColor bg = m_bg;
-    const std::size_t arguments =
-        pendingColor == PendingColor::None ? 0 : applyColorArguments(pending);
-    const int smiley = smileyNumber(pending.substr(arguments));
-    if (smiley == 0) {
-        m_pendingColor = pendingColor;
-        m_fg = fg;
-        m_bg = bg;
-        return false;
-    }
-    emit(pending.substr(arguments), -smiley);
-    m_runStart = end;
-    return true;
-}
-
-// Reads the arguments of the pending colour code from the start of the run, applies them
-// and returns how many characters they took.
-std::size_t RunParser::applyColorArguments(std::string_view run) {
-    const PendingColor kind = m_pendingColor;
-    m_pendingColor = PendingColor::None;
+void RunParser::applyColor(const CodeToken& token) {
     const TPalette& palette = *m_settings.palette;
-    if (kind == PendingColor::Numbered) {
-        const std::size_t fgDigits = countWhile(run, 0, 2, isDigit);
-        const bool comma = fgDigits < run.size() && run[fgDigits] == ',';
-        const std::size_t bgDigits = comma ? countWhile(run, fgDigits + 1, 2, isDigit) : 0;
-        if (fgDigits == 0 && !comma) {
-            resetColors();
-            return 0;
-        }
-        if (fgDigits > 0)
-            m_fg = palette[number(run.substr(0, fgDigits)) % 16];
-        if (comma && bgDigits == 0) {
-            m_bg = m_settings.background;
-            return fgDigits;
-        }
-        if (bgDigits > 0)
-            m_bg = palette[number(run.substr(fgDigits + 1, bgDigits)) % 16];
-        return comma ? fgDigits + 1 + bgDigits : fgDigits;
+    if (token.fgNumber < 0 && !token.comma) {
+        resetColors();
+        return;
     }
-    const std::size_t fgDigits = countWhile(run, 0, 6, isHex);
-    if (fgDigits < 6) {
-        if (fgDigits == run.size() || run[fgDigits] != ',')
-            resetColors();
-        return 0;
-    }
-    m_fg = hexColor(run.substr(0, 6));
-    if (run.size() > 6 && run[6] == ',' && countWhile(run, 7, 6, isHex) == 6) {
-        m_bg = hexColor(run.substr(7, 6));
-        return 13;
-    }
-    return 6;
+    if (token.fgNumber >= 0)
+        m_fg = palette[token.fgNumber % 16];
+    if (token.comma)
+        m_bg = token.bgNumber >= 0 ? palette[token.bgNumber % 16] : m_settings.background;
 }
 
-void RunParser::applyAnsi(std::string_view sequence) {
-    if (!sequence.empty())
-        sequence.remove_prefix(1);
-    const std::size_t semicolon = sequence.find(';');
-    const int a =
-        semicolon == std::string_view::npos ? -1 : ansiNumber(sequence.substr(0, semicolon));
-    const int b =
-        ansiNumber(semicolon == std::string_view::npos ? sequence : sequence.substr(semicolon + 1));
-    if (a != 0 && a != 1 && a != -1)
+void RunParser::applyHex(const CodeToken& token) {
+    switch (token.hex) {
+    case CodeToken::Hex::Reset:
+        resetColors();
+        break;
+    case CodeToken::Hex::Unchanged:
+        break;
+    case CodeToken::Hex::Both:
+        m_bg = token.bgColor;
+        [[fallthrough]];
+    case CodeToken::Hex::Foreground:
+        m_fg = token.fgColor;
+        break;
+    }
+}
+
+void RunParser::applyAnsi(const CodeToken& token) {
+    const int a = token.ansiA;
+    const int b = token.ansiB;
+    if (!token.ansiEnded || (a != 0 && a != 1 && a != -1))
         return;
     const auto& table = (a == 0) ? kAnsiNormal : kAnsiBright;
     if (b == 0 || b == -1) {
@@ -285,6 +181,23 @@ void RunParser::applyAnsi(std::string_view sequence) {
         m_bg = rgb(0, 0, 0);
     } else if (b >= 41 && b <= 47) {
         m_bg = table[b - 40];
+    }
+}
+
+void RunParser::finishRun(std::string_view text, std::size_t end, bool emitEmpty) {
+    const std::string_view run = text.substr(m_runStart, end - m_runStart);
+    m_runStart = end;
+    if (!run.empty() || emitEmpty)
+        emit(run, 0);
+}
+
+// A smiley counts at the start of a run, which includes right after a code's arguments.
+void RunParser::takeSmiley(std::string_view text, std::size_t end) {
+    const std::string_view pending = text.substr(m_runStart, end - m_runStart);
+    const int smiley = pending.size() <= 3 ? smileyNumber(pending) : 0;
+    if (smiley != 0) {
+        emit(pending, -smiley);
+        m_runStart = end;
     }
 }
 

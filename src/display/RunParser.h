@@ -12,6 +12,7 @@ namespace kelrin {
 
 class StoredLineBuilder;
 class TextMeasurer;
+struct CodeToken;
 
 // What the control codes of one line switch between.
 struct RunSettings {
@@ -25,8 +26,8 @@ struct RunSettings {
 };
 
 // Splits one line of display text into runs: a run ends at a space (which it keeps), before a
-// control code, and where its text becomes a smiley. Each code changes the state the next run
-// gets.
+// control code, and where its text becomes a smiley. Each code, read with its arguments by
+// readCode, changes the state the next run gets.
 class RunParser {
 public:
     RunParser(const RunSettings& settings, StoredLineBuilder& out, const TextMeasurer& measurer);
@@ -35,14 +36,13 @@ public:
     void parse(std::string_view text, int glyph, bool utf8);
 
 private:
-    enum class PendingColor { None, Numbered, Hex };
-
     void scan(std::string_view text);
-    void applyCode(char c, std::string_view text, std::size_t at);
+    void apply(const CodeToken& token);
+    void applyColor(const CodeToken& token);
+    void applyHex(const CodeToken& token);
+    void applyAnsi(const CodeToken& token);
     void finishRun(std::string_view text, std::size_t end, bool emitEmpty);
-    bool takeSmiley(std::string_view text, std::size_t end);
-    std::size_t applyColorArguments(std::string_view run);
-    void applyAnsi(std::string_view sequence);
+    void takeSmiley(std::string_view text, std::size_t end);
     void toggleStyle(TFontStyles bit, TColor switchColor);
     void toggleFont(TFontKind kind);
     void resetColors();
@@ -57,7 +57,6 @@ private:
     TColor m_bg = 0;
     TFontStyles m_style = 0;
     TFontKind m_font = TFontKind::Main;
-    PendingColor m_pendingColor = PendingColor::None;
     bool m_stamp = true;
     std::size_t m_runStart = 0;
     std::string_view m_source;

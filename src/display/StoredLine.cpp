@@ -1,7 +1,7 @@
 #include "display/StoredLine.h"
 
 #include "base/TextCodec.h"
-#include "display/ControlCodes.h"
+#include "display/CodeToken.h"
 
 #include <algorithm>
 #include <cstring>
@@ -19,10 +19,6 @@ void copyBytes(void* to, std::string_view from) {
 constexpr std::size_t kHeaderWords = 7;
 constexpr std::size_t kPartWords = sizeof(PartRecord) / sizeof(std::uint32_t);
 constexpr std::size_t kMaxColors = 0xFF;
-
-bool isDigitOrComma(char c) {
-    return (c >= '0' && c <= '9') || c == ',';
-}
 
 } // namespace
 
@@ -93,29 +89,15 @@ TColor StoredLine::bgOf(const PartRecord& part) const {
     return static_cast<TColor>(colors()[header().fgCount + part.bg]);
 }
 
-// The gap before a run holds exactly the codes and arguments the parser consumed; a copy
-// keeps the style codes and numbered colours, not links, 24-bit colours or ANSI sequences.
+// The gap before a run holds exactly the codes and arguments the parser took.
 std::string StoredLine::codes(std::uint32_t index) const {
     const std::uint32_t from = index ? part(index - 1).end() : 0;
     const std::string_view gap = bytes().substr(from, part(index).begin - from);
     std::string out;
-    for (std::size_t i = 0; i < gap.size(); ++i) {
-        const char c = gap[i];
-        if (c == code::kColor) {
-            out += c;
-            while (i + 1 < gap.size() && isDigitOrComma(gap[i + 1]))
-                out += gap[++i];
-        } else if (c == code::kHexColor) {
-            while (i + 1 < gap.size() && !isControlCode(gap[i + 1]))
-                ++i;
-        } else if (c == code::kEscape) {
-            const std::size_t end = gap.find('m', i + 1);
-            i = (end == std::string_view::npos) ? i : end;
-        } else if (c == code::kWingdingFont2) {
-            out += code::kWingdingFont;
-        } else if (c != code::kLink) {
-            out += c;
-        }
+    for (std::size_t i = 0; i < gap.size();) {
+        const CodeToken token = readCode(gap, i);
+        appendCopiedCode(token, gap, out);
+        i = token.end;
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #include "gui/ConsolePainter.h"
 
 #include "display/CustomConsole.h"
+#include "display/PictureSizes.h"
 #include "gui/LineTypePictures.h"
 #include "gui/QtColors.h"
 #include "gui/QtTextMeasurer.h"
@@ -12,8 +13,6 @@
 namespace kelrin {
 
 namespace {
-
-constexpr int kGlyphPictureWidth = 34;
 
 QColor colorOf(std::uint32_t bgr) {
     return QColor(qrgbOf(bgr));

@@ -1,6 +1,7 @@
 #include "gui/LineTypePictures.h"
 
 #include "display/Color.h"
+#include "display/PictureSizes.h"
 #include "gui/QtColors.h"
 
 #include <array>
@@ -12,8 +13,6 @@ namespace kelrin {
 
 namespace {
 
-constexpr int kWidth = 34;
-constexpr int kHeight = 12;
 constexpr QRgb kLetter = 0xFFFFFFFF;
 constexpr QRgb kLetterShadow = 0xFF202020;
 constexpr QRgb kEdgeShadow = 0xFF404040;
@@ -115,8 +114,8 @@ std::vector<std::string> rowsOf(int number) {
 void drawCentred(QImage& image, const std::vector<std::string>& rows) {
     const int width = static_cast<int>(rows.front().size()) + 1;
     const int height = static_cast<int>(rows.size()) + 1;
-    const int left = (kWidth - 1 - width) / 2 + 1;
-    const int top = (kHeight - 1 - height) / 2 + 1;
+    const int left = (kGlyphPictureWidth - 1 - width) / 2 + 1;
+    const int top = (kGlyphPictureHeight - 1 - height) / 2 + 1;
     for (const QRgb colour : {kLetterShadow, kLetter}) {
         const int shift = colour == kLetter ? 0 : 1;
         for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
@@ -156,12 +155,12 @@ QImage lineTypePicture(int number) {
     const bool known = number == 15 || !wordOf(number).empty();
     if (!known)
         return {};
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    QImage image(kGlyphPictureWidth, kGlyphPictureHeight, QImage::Format_RGB32);
     image.fill(kGlyphFace);
-    for (int x = 0; x < kWidth; ++x)
-        image.setPixel(x, kHeight - 1, kEdgeShadow);
-    for (int y = 0; y < kHeight; ++y)
-        image.setPixel(kWidth - 1, y, kEdgeShadow);
+    for (int x = 0; x < kGlyphPictureWidth; ++x)
+        image.setPixel(x, kGlyphPictureHeight - 1, kEdgeShadow);
+    for (int y = 0; y < kGlyphPictureHeight; ++y)
+        image.setPixel(kGlyphPictureWidth - 1, y, kEdgeShadow);
     drawCentred(image, rowsOf(number));
     return image;
 }

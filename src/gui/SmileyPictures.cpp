@@ -1,5 +1,7 @@
 #include "gui/SmileyPictures.h"
 
+#include "display/PictureSizes.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -7,7 +9,6 @@ namespace kelrin {
 
 namespace {
 
-constexpr int kSize = 15;
 const QColor kFace(0xFF, 0xD4, 0x2A);
 const QColor kAngryFace(0xFF, 0x8A, 0x3D);
 const QColor kInk(0x3B, 0x2A, 0x00);
@@ -106,13 +107,13 @@ void wink(QPainter& p) {
 QImage smileyPicture(int number) {
     if (number < 1 || number > 9)
         return {};
-    QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    QImage image(kSmileyPictureSize, kSmileyPictureSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(kInk, 1));
     p.setBrush(number == 4 ? kAngryFace : kFace);
-    p.drawEllipse(QRectF(0.5, 0.5, kSize - 1, kSize - 1));
+    p.drawEllipse(QRectF(0.5, 0.5, kSmileyPictureSize - 1, kSmileyPictureSize - 1));
     switch (number) {
     case 1:
         eyes(p);
