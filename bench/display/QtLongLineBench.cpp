@@ -69,11 +69,7 @@ void BM_WrapLongLineQt(benchmark::State& state) {
     state.counters["display_lines"] = static_cast<double>(displayLines);
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_WrapLongLineQt)
-    ->Arg(8000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_WrapLongLineQt)->Arg(8000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace
 } // namespace kelrin::bench

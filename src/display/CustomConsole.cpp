@@ -58,7 +58,7 @@ void TCustomConsole::addOneLine(int bmp, TColor fg, std::string_view text) {
     notifyScroll();
     if (follow)
         repaint();
-    if (m_logging && OnLogging)
+    if (m_logging)
         OnLogging(bmp != 0 ? "* " + m_lastLine : m_lastLine);
     if (OnChange)
         OnChange();

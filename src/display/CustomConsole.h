@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/CallbackHook.h"
 #include "display/Color.h"
 #include "display/ConsoleTypes.h"
 #include "display/DrawRecord.h"
@@ -154,7 +155,9 @@ public:
 
     // Events; an unassigned one is skipped.
     std::function<void()> OnChange;
-    std::function<void(const std::string& text)> OnLogging;
+    // Every added line while Logging is on. Shared: each listener (a window's log, a script)
+    // attaches and holds its Subscription, and detaches only itself.
+    CallbackHook<const std::string&> OnLogging;
     std::function<void(const std::string& word)> OnLinkClick;
     std::function<void()> OnClick;
     std::function<void()> OnDblClick;

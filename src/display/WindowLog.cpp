@@ -35,12 +35,11 @@ WindowLog::WindowLog(TCustomConsole& console, LogWindowKind kind, LogFileTable& 
     , m_colors(colors) {
     if (kind == LogWindowKind::FileServer)
         m_name = "FILESERVER";
-    m_console.OnLogging = [this](const std::string& text) { logLine(text); };
+    m_subscription = m_console.OnLogging.attach([this](const std::string& text) { logLine(text); });
 }
 
 WindowLog::~WindowLog() {
     stop(false);
-    m_console.OnLogging = nullptr;
 }
 
 void WindowLog::SetName(std::string name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/CallbackHook.h"
 #include "display/LogFileNames.h"
 
 #include <filesystem>
@@ -26,7 +27,7 @@ struct LogOptions {
 };
 LogOptions LogOptionsFrom(const LogSettings& logs, const Folders& folders);
 
-// The log of one window: writes every line its console shows (it takes the console's
+// The log of one window: writes every line its console shows (it listens to the console's
 // OnLogging) to a log file shared with any other window whose log name coincides. The window
 // owns it and declares it after its console.
 class WindowLog {
@@ -77,6 +78,7 @@ private:
     LogOptions m_options;
     std::filesystem::path m_fileName;
     TLogFile* m_log = nullptr;
+    CallbackHook<const std::string&>::Subscription m_subscription;
 };
 
 } // namespace kelrin

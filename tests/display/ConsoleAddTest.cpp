@@ -14,7 +14,8 @@ TEST_F(ConsoleTest, CrLfAddsOneLinePerPieceAndLogsEachOnce) {
     std::vector<std::string> logged;
     int changes = 0;
     console.SetLogging(true);
-    console.OnLogging = [&](const std::string& text) { logged.push_back(text); };
+    const auto logging =
+        console.OnLogging.attach([&](const std::string& text) { logged.push_back(text); });
     console.OnChange = [&] { ++changes; };
 
     console.AddBmp(5, kDefaultFg, "one two\r\nthree\r\n");
@@ -30,13 +31,28 @@ TEST_F(ConsoleTest, CrLfAddsOneLinePerPieceAndLogsEachOnce) {
 
 TEST_F(ConsoleTest, LoggingOffOrUnassignedLogsNothing) {
     int logged = 0;
-    console.OnLogging = [&](const std::string&) { ++logged; };
+    auto logging = console.OnLogging.attach([&](const std::string&) { ++logged; });
     console.AddFg(kDefaultFg, "quiet");
     console.SetLogging(true);
-    console.OnLogging = nullptr;
+    logging.reset();
     console.AddFg(kDefaultFg, "unassigned");
     EXPECT_EQ(logged, 0);
     EXPECT_EQ(console.RawLineCount(), 2u);
+}
+
+TEST_F(ConsoleTest, LoggingListenersShareTheHookAndDetachOnlyThemselves) {
+    std::vector<std::string> windowLog;
+    std::vector<std::string> script;
+    console.SetLogging(true);
+    const auto log =
+        console.OnLogging.attach([&](const std::string& text) { windowLog.push_back(text); });
+    auto scriptHook =
+        console.OnLogging.attach([&](const std::string& text) { script.push_back(text); });
+    console.AddFg(kDefaultFg, "both");
+    scriptHook.reset();
+    console.AddFg(kDefaultFg, "one");
+    EXPECT_EQ(windowLog, (std::vector<std::string>{"both", "one"}));
+    EXPECT_EQ(script, (std::vector<std::string>{"both"}));
 }
 
 TEST_F(ConsoleTest, MaxBufferTrimsAtTheBottom) {
@@ -121,7 +137,8 @@ TEST_F(ConsoleTest, ClearedLinesCountTowardsTheBound) {
 TEST_F(ConsoleTest, Windows1252LinesAreShownConvertedAndKeptAsGiven) {
     std::vector<std::string> logged;
     console.SetLogging(true);
-    console.OnLogging = [&](const std::string& text) { logged.push_back(text); };
+    const auto logging =
+        console.OnLogging.attach([&](const std::string& text) { logged.push_back(text); });
     console.AddFg(kDefaultFg, "caf\xE9 \x93ok\x94");
     console.AddFg(kDefaultFg, "caf\xC3\xA9 \xE2\x82\xAC");
 
@@ -158,10 +175,10 @@ TEST_F(ConsoleTest, NewTextRepaintsOnlyAtTheBottom) {
 
 TEST_F(ConsoleTest, HandlerThatAddsALineSeesAConsistentConsole) {
     console.SetLogging(true);
-    console.OnLogging = [&](const std::string& text) {
+    const auto logging = console.OnLogging.attach([&](const std::string& text) {
         if (text == "first")
             console.AddFg(kDefaultFg, "from handler");
-    };
+    });
     console.AddFg(kDefaultFg, "first");
     EXPECT_EQ(items(), (std::vector<std::string>{"first", "from handler"}));
     EXPECT_EQ(linesOf(console), (std::vector<std::string>{"first", "from handler"}));

@@ -229,6 +229,24 @@ TEST_F(WindowLogTest, DestroyingTheWindowClosesItsLogWithoutAMessage) {
                                  "Session Close: Sat Mar 02 12:00:00 2024\r\n");
 }
 
+TEST_F(WindowLogTest, AnotherListenerOnTheConsoleLeavesTheLogWriting) {
+    std::filesystem::create_directory(options.folder);
+    auto channel = window(LogWindowKind::Channel, "#k");
+    ASSERT_TRUE(channel->log.StartLogging());
+    std::vector<std::string> heard;
+    auto other =
+        channel->console.OnLogging.attach([&](const std::string& text) { heard.push_back(text); });
+    channel->console.AddFg(kFg, "heard by both");
+    other.reset();
+    channel->console.AddFg(kFg, "only logged");
+
+    EXPECT_EQ(heard, std::vector<std::string>{"heard by both"});
+    EXPECT_EQ(logText("#k.log"), "Session Start: Sat Mar 02 12:00:00 2024\r\n"
+                                 "Session Ident: #k\r\n"
+                                 "[12:00] heard by both\r\n"
+                                 "[12:00] only logged\r\n");
+}
+
 TEST_F(WindowLogTest, AFolderThatCannotBeMadeMeansCannotOpenLogFile) {
     ASSERT_TRUE(writeFileAtomically(temp / "file", "").ok);
     options.folder = temp / "file" / "Logs";
