@@ -49,12 +49,12 @@ void TCustomConsole::AddBmp(int bmp, TColor fg, std::string_view text) {
 void TCustomConsole::addOneLine(int bmp, TColor fg, std::string_view text) {
     const bool follow = m_pos == MaxPos() && !m_selecting;
     m_entries.push_back(parseLine(bmp, fg, text));
+    m_entryBytes += text.size();
     m_lastLine.assign(text);
     layoutRaw(RawLineCount() - 1);
-    if (follow) {
-        trim();
+    trim(follow);
+    if (follow)
         m_pos = MaxPos();
-    }
     notifyScroll();
     if (follow)
         repaint();
@@ -73,19 +73,40 @@ StoredLine TCustomConsole::parseLine(int bmp, TColor fg, std::string_view text) 
     return m_builder.finish();
 }
 
-// Lines and the raw lines share one store (the raw lines are its newest entries), so one
-// bound keeps both: an unbounded Lines would grow for as long as a busy window stays open.
-void TCustomConsole::trim() {
-    if (m_maxBuffer <= 0)
-        return;
-    while (m_entries.size() > static_cast<std::size_t>(m_maxBuffer)) {
-        if (m_linesOnly > 0) {
-            --m_linesOnly;
-        } else {
-            while (!m_draw.empty() && m_draw.front().raw == m_firstSeq)
-                m_draw.pop_front();
-        }
+// A raw line past MaxBuffer leaves the display but stays in Lines. While the view is not
+// following new text, that waits so nothing moves under the user, up to kScrolledBackLines
+// more; past it the oldest go anyway and Pos moves with them, keeping the view on its text.
+void TCustomConsole::trim(bool follow) {
+    if (m_maxBuffer > 0) {
+        const std::size_t keep =
+            static_cast<std::size_t>(m_maxBuffer) + (follow ? 0 : kScrolledBackLines);
+        int removed = 0;
+        while (RawLineCount() > keep)
+            removed += dropOldestRaw();
+        if (!follow)
+            m_pos = std::max(0, m_pos - removed);
+    }
+    trimLines();
+}
+
+// Returns how many display lines went with it.
+int TCustomConsole::dropOldestRaw() {
+    const std::uint32_t seq = m_firstSeq + static_cast<std::uint32_t>(m_linesOnly);
+    int removed = 0;
+    while (!m_draw.empty() && m_draw.front().raw == seq) {
+        m_draw.pop_front();
+        ++removed;
+    }
+    m_entries[m_linesOnly].dropDisplay();
+    ++m_linesOnly;
+    return removed;
+}
+
+void TCustomConsole::trimLines() {
+    while (m_linesOnly > 0 && (m_entries.size() > kLinesLimit || m_entryBytes > kLinesByteLimit)) {
+        m_entryBytes -= m_entries.front().bytes().size();
         m_entries.pop_front();
+        --m_linesOnly;
         ++m_firstSeq;
     }
 }
@@ -94,6 +115,17 @@ void TCustomConsole::Clear() {
     for (std::size_t i = m_linesOnly; i < m_entries.size(); ++i)
         m_entries[i].dropDisplay();
     m_linesOnly = m_entries.size();
+    m_draw.clear();
+    m_pos = 0;
+    notifyScroll();
+    repaint();
+}
+
+void TCustomConsole::ClearAll() {
+    m_firstSeq += static_cast<std::uint32_t>(m_entries.size());
+    m_entries.clear();
+    m_entryBytes = 0;
+    m_linesOnly = 0;
     m_draw.clear();
     m_pos = 0;
     notifyScroll();

@@ -48,8 +48,15 @@ public:
     void AddBmp(int bmp, TColor fg, std::string_view text);
     // Drops every raw and display line; Lines keeps what was added.
     void Clear();
+    // Clear, and Lines forgets everything too: for a console whose Lines need not outlive
+    // what it shows.
+    void ClearAll();
 
-    // Every added line exactly as given, oldest first, bounded by MaxBuffer when it is > 0.
+    // Every added line exactly as given, oldest first, for saving and printing what the window
+    // showed. Lines has its own bound, far above MaxBuffer: the oldest lines go past
+    // kLinesLimit lines or kLinesByteLimit bytes, but never one still on display.
+    static constexpr std::size_t kLinesLimit = 100000;
+    static constexpr std::size_t kLinesByteLimit = std::size_t{8} << 20;
     std::size_t LineCount() const { return m_entries.size(); }
     std::string_view Lines(std::size_t index) const { return m_entries[index].bytes(); }
     const std::string& LastLine() const { return m_lastLine; }
@@ -74,6 +81,9 @@ public:
     // The measurer's fonts changed outside the font settings: measure and lay out again.
     void FontsChanged();
 
+    // Raw lines kept; 0 or less keeps all. While the user is scrolled back or selecting,
+    // trimming waits, but past kScrolledBackLines more the oldest go even then.
+    static constexpr std::size_t kScrolledBackLines = 10000;
     int MaxBuffer() const { return m_maxBuffer; }
     void SetMaxBuffer(int lines) { m_maxBuffer = lines; }
     bool TimeStamps() const { return m_timeStamps; }
@@ -200,7 +210,9 @@ private:
     void closeLine(const DrawRecord& line, int x);
     std::uint32_t fitChars(const StoredLine& raw, std::uint32_t from, std::uint32_t end, int x,
                            bool atLeastOne, const PartRecord& record) const;
-    void trim();
+    void trim(bool follow);
+    int dropOldestRaw();
+    void trimLines();
     void relayout();
     void remeasure();
     void setAndRepaint(TColor& field, TColor value);
@@ -238,6 +250,7 @@ private:
     std::deque<StoredLine> m_entries; // Lines; the raw lines are the last RawLineCount()
     std::size_t m_linesOnly = 0;      // leading entries that Clear removed from display
     std::uint32_t m_firstSeq = 0;     // sequence number of m_entries.front()
+    std::size_t m_entryBytes = 0;     // the bytes of every entry
     std::deque<DrawRecord> m_draw;
     StoredLineBuilder m_builder;
     std::string m_lastLine;

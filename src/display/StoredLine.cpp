@@ -124,9 +124,8 @@ void StoredLine::dropDisplay() {
     if (!m_data)
         return;
     StoredLineBuilder builder;
-    const std::string kept(bytes());
-    builder.begin(time(), glyph(), kept, true);
-    *this = builder.finish();
+    builder.begin(time(), glyph(), bytes(), true);
+    *this = builder.finish(); // copies the bytes before the old allocation goes
 }
 
 void StoredLineBuilder::begin(DateTime time, int glyph, std::string_view bytes, bool utf8) {

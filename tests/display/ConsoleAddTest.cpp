@@ -61,7 +61,7 @@ TEST_F(ConsoleTest, MaxBufferTrimsAtTheBottom) {
         console.AddFg(kDefaultFg, text);
     EXPECT_EQ(items(), (std::vector<std::string>{"3", "4", "5"}));
     EXPECT_EQ(console.RawLineCount(), 3u);
-    EXPECT_EQ(linesOf(console), (std::vector<std::string>{"3", "4", "5"}));
+    EXPECT_EQ(linesOf(console), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(console.Pos(), 2);
     EXPECT_EQ(console.MaxPos(), 2);
 }
@@ -80,8 +80,81 @@ TEST_F(ConsoleTest, TrimmingWaitsWhileScrolledBack) {
     console.VerticalScroll(TScrollAction::ToEnd);
     console.AddFg(kDefaultFg, "7");
     EXPECT_EQ(items(), (std::vector<std::string>{"5", "6", "7"}));
-    EXPECT_EQ(linesOf(console), (std::vector<std::string>{"5", "6", "7"}));
+    EXPECT_EQ(console.LineCount(), 7u);
     EXPECT_EQ(console.Pos(), 2);
+}
+
+TEST_F(ConsoleTest, ScrolledBackTrimmingIsBoundedAndTheViewStaysOnItsText) {
+    console.SetMaxBuffer(3);
+    for (const char* text : {"1", "2", "3"})
+        console.AddFg(kDefaultFg, text);
+    console.ScrollLinesUp(1);
+    ASSERT_EQ(console.Items(console.Pos()), "2");
+    const std::size_t extra = TCustomConsole::kScrolledBackLines;
+    for (std::size_t i = 0; i <= extra; ++i)
+        console.AddFg(kDefaultFg, "a" + std::to_string(i));
+    EXPECT_EQ(console.RawLineCount(), 3 + extra);
+    EXPECT_EQ(console.Items(0), "2"); // "1" went
+    EXPECT_EQ(console.Pos(), 0);
+    EXPECT_EQ(console.Items(console.Pos()), "2");
+
+    for (std::size_t i = 0; i < 2 * extra; ++i)
+        console.AddFg(kDefaultFg, "b" + std::to_string(i));
+    EXPECT_EQ(console.RawLineCount(), 3 + extra);
+    EXPECT_EQ(console.DrawLineCount(), 3 + extra);
+    EXPECT_EQ(console.Pos(), 0); // its text is gone too: the oldest line kept
+    EXPECT_EQ(console.MaxPos(), static_cast<int>(2 + extra));
+    EXPECT_EQ(console.LineCount(), 3 + 3 * extra + 1); // Lines keeps what was shown
+
+    console.VerticalScroll(TScrollAction::ToEnd);
+    console.AddFg(kDefaultFg, "at the bottom");
+    EXPECT_EQ(console.RawLineCount(), 3u);
+    EXPECT_EQ(console.Items(2), "at the bottom");
+}
+
+TEST_F(ConsoleTest, ScrolledBackWithWrappedLinesKeepsTheSameDisplayLine) {
+    console.SetClientSize(100, 100);
+    console.SetWordWrap(true);
+    console.SetMaxBuffer(3);
+    console.AddFg(kDefaultFg, std::string(40, 'x')); // three display lines, trimmed first
+    console.AddFg(kDefaultFg, "seen");
+    console.AddFg(kDefaultFg, "last");
+    console.ScrollLinesUp(1);
+    ASSERT_EQ(console.Items(console.Pos()), "seen");
+    for (std::size_t i = 0; i <= TCustomConsole::kScrolledBackLines; ++i)
+        console.AddFg(kDefaultFg, "new");
+    EXPECT_EQ(console.Items(0), "seen");
+    EXPECT_EQ(console.Items(console.Pos()), "seen");
+}
+
+TEST_F(ConsoleTest, LinesKeepFarMoreThanMaxBufferUpToTheirOwnBound) {
+    console.SetMaxBuffer(3);
+    const std::size_t total = TCustomConsole::kLinesLimit + 5;
+    for (std::size_t i = 0; i < total; ++i)
+        console.AddFg(kDefaultFg, std::to_string(i));
+    EXPECT_EQ(console.RawLineCount(), 3u);
+    ASSERT_EQ(console.LineCount(), TCustomConsole::kLinesLimit);
+    EXPECT_EQ(console.Lines(0), "5");
+    EXPECT_EQ(console.Lines(console.LineCount() - 1), std::to_string(total - 1));
+    EXPECT_EQ(items(),
+              (std::vector<std::string>{std::to_string(total - 3), std::to_string(total - 2),
+                                        std::to_string(total - 1)}));
+}
+
+TEST_F(ConsoleTest, LinesHaveAByteBudgetThatNeverTakesDisplayedLines) {
+    const std::string kib(1024, 'k');
+    const std::size_t fit = TCustomConsole::kLinesByteLimit / kib.size();
+    console.SetMaxBuffer(3);
+    for (std::size_t i = 0; i < fit + 10; ++i)
+        console.AddFg(kDefaultFg, kib);
+    EXPECT_EQ(console.LineCount(), fit);
+
+    TCustomConsole unlimited{reactor, measurer};
+    unlimited.SetMaxBuffer(0);
+    for (std::size_t i = 0; i < fit + 10; ++i)
+        unlimited.AddFg(kDefaultFg, kib);
+    EXPECT_EQ(unlimited.RawLineCount(), fit + 10);
+    EXPECT_EQ(unlimited.LineCount(), fit + 10);
 }
 
 TEST_F(ConsoleTest, TrimmingWaitsWhileSelecting) {
@@ -124,14 +197,27 @@ TEST_F(ConsoleTest, ClearKeepsLines) {
     EXPECT_EQ(linesOf(console), (std::vector<std::string>{"\x02one", "two", "three"}));
 }
 
-TEST_F(ConsoleTest, ClearedLinesCountTowardsTheBound) {
+TEST_F(ConsoleTest, ClearedLinesStayInLinesOutsideMaxBuffer) {
     console.SetMaxBuffer(2);
     console.AddFg(kDefaultFg, "old");
     console.Clear();
     console.AddFg(kDefaultFg, "a");
     console.AddFg(kDefaultFg, "b");
-    EXPECT_EQ(linesOf(console), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(linesOf(console), (std::vector<std::string>{"old", "a", "b"}));
     EXPECT_EQ(items(), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(ConsoleTest, ClearAllForgetsLinesToo) {
+    console.SetMaxBuffer(2);
+    for (const char* text : {"1", "2", "3"})
+        console.AddFg(kDefaultFg, text);
+    console.ClearAll();
+    EXPECT_EQ(console.LineCount(), 0u);
+    EXPECT_EQ(console.DrawLineCount(), 0u);
+    console.AddFg(kDefaultFg, "fresh");
+    EXPECT_EQ(linesOf(console), std::vector<std::string>{"fresh"});
+    EXPECT_EQ(items(), std::vector<std::string>{"fresh"});
+    EXPECT_EQ(console.RawLine(0).Parts[0].Text, "fresh");
 }
 
 TEST_F(ConsoleTest, Windows1252LinesAreShownConvertedAndKeptAsGiven) {
