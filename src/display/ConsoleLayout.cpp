@@ -1,5 +1,6 @@
 // Wrapping raw lines into display lines, and placing the runs of a display line. Layout,
 // painting and hit testing share these widths, so what is drawn is what is hit.
+#include "display/CharacterEdges.h"
 #include "display/CustomConsole.h"
 #include "display/PictureSizes.h"
 #include "display/TextMeasurer.h"
@@ -53,11 +54,19 @@ int TCustomConsole::timestampWidth(const StoredLine& raw) const {
     return m_measurer.textWidth(timestampText(raw), TFontKind::Main, m_fonts[0].Style);
 }
 
-int TCustomConsole::partWidth(const StoredLine& raw, std::uint32_t part) const {
+// A run too wide for its record (a word of thousands of characters) is measured once and its
+// width kept aside, not measured again on every paint and mouse move.
+int TCustomConsole::partWidth(std::uint32_t seq, const StoredLine& raw, std::uint32_t part) const {
     const PartRecord record = raw.part(part);
     if (record.width != PartRecord::kWidthUnknown)
         return record.width;
-    return m_measurer.textWidth(raw.partText(part), record.fontKind(), record.style());
+    const std::uint64_t key = std::uint64_t{seq} << 32 | part;
+    const auto found = m_wideWidths.find(key);
+    if (found != m_wideWidths.end())
+        return found->second;
+    const int width = m_measurer.textWidth(raw.partText(part), record.fontKind(), record.style());
+    m_wideWidths.emplace(key, width);
+    return width;
 }
 
 int TCustomConsole::leadWidth(const PartRecord& part, int stampWidth) const {
@@ -68,15 +77,18 @@ int TCustomConsole::leadWidth(const PartRecord& part, int stampWidth) const {
 }
 
 // A smiley shown as a picture takes the picture's width in place of its text's.
-int TCustomConsole::bodyWidth(const StoredLine& raw, std::uint32_t part,
+int TCustomConsole::bodyWidth(std::uint32_t seq, const StoredLine& raw, std::uint32_t part,
                               const PartRecord& record) const {
-    return (record.glyph < 0 && m_showSmileys) ? kSmileyPictureSize : partWidth(raw, part);
+    return (record.glyph < 0 && m_showSmileys) ? kSmileyPictureSize : partWidth(seq, raw, part);
 }
 
 const StoredLine& TCustomConsole::rawAt(const DrawRecord& line) const {
     return m_entries[static_cast<std::uint32_t>(line.raw - m_firstSeq)];
 }
 
+// With word wrap on, a run that does not fit is broken by characters while the line is under
+// 80 % full, else moved whole to a continued line; a run wider than a whole line is broken
+// there too, so that nothing runs off the right edge. Pictures are never broken.
 void TCustomConsole::layoutRaw(std::size_t rawIndex) {
     const std::size_t entry = m_linesOnly + rawIndex;
     const StoredLine& raw = m_entries[entry];
@@ -87,7 +99,7 @@ void TCustomConsole::layoutRaw(std::size_t rawIndex) {
     for (std::uint32_t p = 0; p < raw.partCount(); ++p) {
         const PartRecord record = raw.part(p);
         const int lead = leadWidth(record, stamp);
-        const int width = bodyWidth(raw, p, record);
+        const int width = bodyWidth(line.raw, raw, p, record);
         if (m_wordWrap && x + lead + width > m_clientWidth) {
             const bool picture = record.glyph > 0 || (record.glyph < 0 && m_showSmileys);
             if (!picture && (x + lead) * 5 < m_clientWidth * 4) {
@@ -99,6 +111,11 @@ void TCustomConsole::layoutRaw(std::size_t rawIndex) {
                 closeLine(line, x);
                 line = continuedLine(line.raw, p, raw.partBegin(p));
                 x = kContinuedStart;
+            }
+            if (!picture && x + lead + width > m_clientWidth) {
+                x += lead;
+                breakPart(line, x, raw, p);
+                continue;
             }
         }
         putOnLine(line, p, raw.partBegin(p), record.end(), 0, false, record);
@@ -113,24 +130,23 @@ void TCustomConsole::breakPart(DrawRecord& line, int& x, const StoredLine& raw,
                                std::uint32_t part) {
     const PartRecord record = raw.part(part);
     const bool carriesLead = record.stamped() && m_timeStamps;
-    std::uint32_t pos = record.begin;
+    const CharacterEdges chars(raw, record.begin, record.end(), m_measurer, record.fontKind(),
+                               record.style());
+    std::size_t first = 0;
     for (;;) {
         const bool lineEmpty = line.firstPart == line.endPart;
-        const std::uint32_t cut = fitChars(raw, pos, record.end(), x, lineEmpty, record);
-        if (cut > pos || (pos == record.begin && carriesLead)) {
-            const int width = cut > pos ? m_measurer.textWidth(raw.displayText(pos, cut),
-                                                               record.fontKind(), record.style())
-                                        : 0;
-            const bool whole = pos == record.begin && cut == record.end();
-            putOnLine(line, part, pos, cut, width, !whole, record);
+        const auto [last, width] = fitChars(raw, chars, first, x, lineEmpty, record);
+        if (last > first || (first == 0 && carriesLead)) {
+            const bool whole = first == 0 && last == chars.count();
+            putOnLine(line, part, chars.offset(first), chars.offset(last), width, !whole, record);
             x += width;
         }
-        if (cut == record.end())
+        if (last == chars.count())
             return;
         closeLine(line, x);
-        line = continuedLine(line.raw, part, cut);
+        line = continuedLine(line.raw, part, chars.offset(last));
         x = kContinuedStart;
-        pos = cut;
+        first = last;
     }
 }
 
@@ -159,31 +175,29 @@ void TCustomConsole::closeLine(const DrawRecord& line, int x) {
     m_draw.push_back(line);
 }
 
-// The end of the longest run of characters from `from` that keeps x + width below the
-// client width; at least one character when asked, so every line takes something.
-std::uint32_t TCustomConsole::fitChars(const StoredLine& raw, std::uint32_t from, std::uint32_t end,
-                                       int x, bool atLeastOne, const PartRecord& record) const {
-    std::vector<std::uint32_t> ends;
-    for (std::uint32_t pos = from; pos < end;) {
-        pos = raw.nextChar(pos);
-        ends.push_back(pos);
+// The longest run of characters from `first` that keeps x + its width below the client
+// width, at least one character when asked so that every line takes something, and its width.
+// The edges find the cut; the piece is then measured whole, as it will be drawn, and gives
+// back a character in the rare case that rounding pushed it over.
+std::pair<std::size_t, int> TCustomConsole::fitChars(const StoredLine& raw,
+                                                     const CharacterEdges& chars, std::size_t first,
+                                                     int x, bool atLeastOne,
+                                                     const PartRecord& record) const {
+    const std::size_t least = (atLeastOne && first < chars.count()) ? first + 1 : first;
+    std::size_t last = first;
+    while (last < chars.count() && x + chars.x(last + 1) - chars.x(first) < m_clientWidth)
+        ++last;
+    last = std::max(last, least);
+    for (;;) {
+        const int width =
+            last > first
+                ? m_measurer.textWidth(raw.displayText(chars.offset(first), chars.offset(last)),
+                                       record.fontKind(), record.style())
+                : 0;
+        if (last == least || x + width < m_clientWidth)
+            return {last, width};
+        --last;
     }
-    auto fits = [&](std::size_t count) {
-        const std::string piece = raw.displayText(from, ends[count - 1]);
-        return x + m_measurer.textWidth(piece, record.fontKind(), record.style()) < m_clientWidth;
-    };
-    std::size_t low = 0;
-    std::size_t high = ends.size();
-    while (low < high) {
-        const std::size_t mid = (low + high + 1) / 2;
-        if (fits(mid))
-            low = mid;
-        else
-            high = mid - 1;
-    }
-    if (low == 0)
-        return (atLeastOne && !ends.empty()) ? ends[0] : from;
-    return ends[low - 1];
 }
 
 std::vector<TCustomConsole::Item> TCustomConsole::itemsOf(std::size_t drawIndex) const {
@@ -207,7 +221,7 @@ std::vector<TCustomConsole::Item> TCustomConsole::itemsOf(std::size_t drawIndex)
         else if (p + 1 == line.endPart && (line.flags & DrawRecord::kTailPiece))
             item.textWidth = line.tailWidth;
         else
-            item.textWidth = partWidth(raw, p);
+            item.textWidth = partWidth(line.raw, raw, p);
         if (item.partStart && record.stamped() && m_timeStamps)
             item.stampWidth = timestampWidth(raw);
         if (record.glyph > 0 && m_showGlyphs)

@@ -32,25 +32,30 @@ std::string TCustomConsole::WordAt(int x, int y) const {
     return {};
 }
 
-// The word of a run, joined with the pieces it was wrapped into on neighbouring lines.
+// The word of a run, joined with the pieces it was wrapped into on neighbouring lines. A word
+// broken over many lines is gathered piece by piece and joined once.
 std::string TCustomConsole::wordOf(std::size_t drawIndex, std::size_t itemIndex) const {
     auto textOf = [&](std::size_t line, const Item& item) {
         return rawAt(m_draw[line]).displayText(item.begin, item.end);
     };
     std::vector<Item> items = itemsOf(drawIndex);
-    std::string word = textOf(drawIndex, items[itemIndex]);
+    std::vector<std::string> before;
     if (itemIndex == 0 && m_draw[drawIndex].continued()) {
         for (std::size_t line = drawIndex; line > 0;) {
             --line;
             const std::vector<Item> previous = itemsOf(line);
-            const std::string last = textOf(line, previous.back());
+            std::string last = textOf(line, previous.back());
             if (!last.empty() && last.back() == ' ')
                 break;
-            word.insert(0, last);
+            before.push_back(std::move(last));
             if (!m_draw[line].continued() || previous.size() != 1)
                 break;
         }
     }
+    std::string word;
+    for (auto piece = before.rbegin(); piece != before.rend(); ++piece)
+        word += *piece;
+    word += textOf(drawIndex, items[itemIndex]);
     std::size_t line = drawIndex;
     std::size_t index = itemIndex;
     while ((word.empty() || word.back() != ' ') && index + 1 == items.size() &&

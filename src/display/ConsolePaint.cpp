@@ -1,5 +1,6 @@
 // The selection and what a painter draws: visible lines bottom-up, each run placed, its colours
 // resolved and the selection applied.
+#include "display/CharacterEdges.h"
 #include "display/CustomConsole.h"
 #include "display/TextMeasurer.h"
 
@@ -56,33 +57,30 @@ TCustomConsole::selectionOf(const std::vector<VisibleLine>& visible) const {
 std::pair<std::uint32_t, std::uint32_t>
 TCustomConsole::selectedChars(const StoredLine& raw, const Item& item,
                               const LineSelection& selection) const {
+    const std::pair none{item.begin, item.begin};
+    const std::pair all{item.begin, item.end};
     if (selection.kind == LineSelection::None)
-        return {item.begin, item.begin};
+        return none;
     if (selection.kind == LineSelection::Whole)
-        return {item.begin, item.end};
+        return all;
+    const int left = item.bodyX();
+    const int right = left + item.bodyWidth;
     const PartRecord record = raw.part(item.part);
-    if (record.glyph < 0 && m_showSmileys) {
-        const bool hit =
-            overlaps(item.bodyX(), item.bodyX() + item.bodyWidth, selection.from, selection.to);
-        return hit ? std::pair{item.begin, item.end} : std::pair{item.begin, item.begin};
-    }
-    std::uint32_t first = item.end;
-    std::uint32_t last = item.end;
-    int left = item.bodyX();
-    for (std::uint32_t pos = item.begin; pos < item.end;) {
-        const std::uint32_t next = raw.nextChar(pos);
-        const int right = item.bodyX() + m_measurer.textWidth(raw.displayText(item.begin, next),
-                                                              record.fontKind(), record.style());
-        if (first == item.end && right > selection.from)
-            first = pos;
-        if (left >= selection.to) {
-            last = pos;
-            break;
-        }
-        left = right;
-        pos = next;
-    }
-    return first < last ? std::pair{first, last} : std::pair{item.begin, item.begin};
+    if (record.glyph < 0 && m_showSmileys)
+        return overlaps(left, right, selection.from, selection.to) ? all : none;
+    if (selection.to <= left || selection.from >= right)
+        return none;
+    if (selection.from < left && selection.to > right)
+        return all;
+    const CharacterEdges chars(raw, item.begin, item.end, m_measurer, record.fontKind(),
+                               record.style());
+    std::size_t first = 0;
+    while (first < chars.count() && left + chars.x(first + 1) <= selection.from)
+        ++first;
+    std::size_t last = first;
+    while (last < chars.count() && left + chars.x(last) < selection.to)
+        ++last;
+    return first < last ? std::pair{chars.offset(first), chars.offset(last)} : none;
 }
 
 std::string TCustomConsole::SelectedText() const {

@@ -99,6 +99,8 @@ int TCustomConsole::dropOldestRaw() {
     }
     m_entries[m_linesOnly].dropDisplay();
     ++m_linesOnly;
+    if (!m_wideWidths.empty())
+        std::erase_if(m_wideWidths, [seq](const auto& wide) { return wide.first >> 32 == seq; });
     return removed;
 }
 
@@ -116,6 +118,7 @@ void TCustomConsole::Clear() {
         m_entries[i].dropDisplay();
     m_linesOnly = m_entries.size();
     m_draw.clear();
+    m_wideWidths.clear();
     m_pos = 0;
     notifyScroll();
     repaint();
@@ -127,6 +130,7 @@ void TCustomConsole::ClearAll() {
     m_entryBytes = 0;
     m_linesOnly = 0;
     m_draw.clear();
+    m_wideWidths.clear();
     m_pos = 0;
     notifyScroll();
     repaint();
@@ -143,13 +147,15 @@ std::string TCustomConsole::BufferText() const {
 }
 
 TRawLine TCustomConsole::RawLine(std::size_t index) const {
-    const StoredLine& raw = m_entries[m_linesOnly + index];
+    const std::size_t entry = m_linesOnly + index;
+    const StoredLine& raw = m_entries[entry];
+    const std::uint32_t seq = m_firstSeq + static_cast<std::uint32_t>(entry);
     TRawLine line;
     line.Time = raw.time();
     for (std::uint32_t p = 0; p < raw.partCount(); ++p) {
         const PartRecord record = raw.part(p);
         line.Parts.push_back(TPart{raw.fgOf(record), raw.bgOf(record), record.style(),
-                                   raw.partText(p), partWidth(raw, p),
+                                   raw.partText(p), partWidth(seq, raw, p),
                                    record.glyph > 0 ? raw.glyph() : record.glyph, record.stamped(),
                                    raw.codes(p), record.fontKind()});
     }
@@ -171,6 +177,7 @@ void TCustomConsole::relayout() {
 void TCustomConsole::remeasure() {
     m_heights.fill(0);
     m_spaceWidth = -1;
+    m_wideWidths.clear();
     for (std::size_t i = m_linesOnly; i < m_entries.size(); ++i) {
         StoredLine& raw = m_entries[i];
         for (std::uint32_t p = 0; p < raw.partCount(); ++p) {

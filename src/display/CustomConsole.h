@@ -15,11 +15,13 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace kelrin {
 
+class CharacterEdges;
 class ConsoleView;
 class Reactor;
 class TextMeasurer;
@@ -208,8 +210,9 @@ private:
     void putOnLine(DrawRecord& line, std::uint32_t part, std::uint32_t begin, std::uint32_t end,
                    int pieceWidth, bool piece, const PartRecord& record) const;
     void closeLine(const DrawRecord& line, int x);
-    std::uint32_t fitChars(const StoredLine& raw, std::uint32_t from, std::uint32_t end, int x,
-                           bool atLeastOne, const PartRecord& record) const;
+    std::pair<std::size_t, int> fitChars(const StoredLine& raw, const CharacterEdges& chars,
+                                         std::size_t first, int x, bool atLeastOne,
+                                         const PartRecord& record) const;
     void trim(bool follow);
     int dropOldestRaw();
     void trimLines();
@@ -224,7 +227,7 @@ private:
     std::vector<Item> itemsOf(std::size_t drawIndex) const;
     int timestampWidth(const StoredLine& raw) const;
     std::string timestampText(const StoredLine& raw) const;
-    int partWidth(const StoredLine& raw, std::uint32_t part) const;
+    int partWidth(std::uint32_t seq, const StoredLine& raw, std::uint32_t part) const;
     int lineHeight(TFontKind kind, TFontStyles style) const;
     std::uint32_t resolve(TColor color) const;
 
@@ -235,7 +238,8 @@ private:
     void paintItem(TPaintLine& line, const StoredLine& raw, const Item& item,
                    const LineSelection& selection) const;
     int leadWidth(const PartRecord& part, int stampWidth) const;
-    int bodyWidth(const StoredLine& raw, std::uint32_t part, const PartRecord& record) const;
+    int bodyWidth(std::uint32_t seq, const StoredLine& raw, std::uint32_t part,
+                  const PartRecord& record) const;
     int spaceWidth() const;
     std::string wordOf(std::size_t drawIndex, std::size_t itemIndex) const;
     std::string collectSelection(bool withCodes) const;
@@ -252,6 +256,8 @@ private:
     std::uint32_t m_firstSeq = 0;     // sequence number of m_entries.front()
     std::size_t m_entryBytes = 0;     // the bytes of every entry
     std::deque<DrawRecord> m_draw;
+    // Widths of runs too wide for their record, by sequence number << 32 | run.
+    mutable std::unordered_map<std::uint64_t, int> m_wideWidths;
     StoredLineBuilder m_builder;
     std::string m_lastLine;
 

@@ -3,6 +3,7 @@
 #include "display/ConsoleTypes.h"
 
 #include <string_view>
+#include <vector>
 
 namespace kelrin {
 
@@ -15,6 +16,11 @@ public:
     virtual int textWidth(std::string_view utf8, TFontKind kind, TFontStyles style) const = 0;
     // Height of the text "|I" in that font and style: the height of a display line.
     virtual int textHeight(TFontKind kind, TFontStyles style) const = 0;
+    // Where each character (code point) of the text ends: edges[i] becomes the width of its
+    // first i + 1 characters. Must cost time in proportion to the text's length, however
+    // long. The default adds up the widths of the characters measured one by one.
+    virtual void characterEdges(std::string_view utf8, TFontKind kind, TFontStyles style,
+                                std::vector<int>& edges) const;
 };
 
 } // namespace kelrin

@@ -1,5 +1,6 @@
 #include "gui/ConsolePainter.h"
 
+#include "base/TextCodec.h"
 #include "display/CustomConsole.h"
 #include "display/PictureSizes.h"
 #include "gui/LineTypePictures.h"
@@ -10,9 +11,15 @@
 #include <QPainter>
 #include <QString>
 
+#include <string_view>
+#include <vector>
+
 namespace kelrin {
 
 namespace {
+
+// Texts longer than this are cut to what the client area shows before they are drawn.
+constexpr std::size_t kLongText = 256;
 
 QColor colorOf(std::uint32_t bgr) {
     return QColor(qrgbOf(bgr));
@@ -36,7 +43,7 @@ void ConsolePainter::paint(QPainter& painter, const TCustomConsole& console,
     paintBackground(painter, console, background);
     for (const TPaintLine& line : console.PaintLines()) {
         for (const TPaintSegment& segment : line.Segments)
-            paintSegment(painter, line, segment);
+            paintSegment(painter, line, segment, console.ClientWidth());
     }
 }
 
@@ -57,12 +64,15 @@ void ConsolePainter::paintBackground(QPainter& painter, const TCustomConsole& co
     }
 }
 
+// What lies wholly left or right of the client area is not drawn at all.
 void ConsolePainter::paintSegment(QPainter& painter, const TPaintLine& line,
-                                  const TPaintSegment& segment) {
+                                  const TPaintSegment& segment, int clientWidth) {
+    if (segment.X >= clientWidth || segment.X + segment.Width <= 0)
+        return;
     switch (segment.Kind) {
     case TSegmentKind::Text:
     case TSegmentKind::Timestamp:
-        paintText(painter, line, segment);
+        paintText(painter, line, segment, clientWidth);
         break;
     case TSegmentKind::Glyph:
         paintGlyph(painter, line, segment);
@@ -74,7 +84,7 @@ void ConsolePainter::paintSegment(QPainter& painter, const TPaintLine& line,
 }
 
 void ConsolePainter::paintText(QPainter& painter, const TPaintLine& line,
-                               const TPaintSegment& segment) const {
+                               const TPaintSegment& segment, int clientWidth) const {
     if (segment.Opaque)
         painter.fillRect(segment.X, line.Top, segment.Width, line.Height, colorOf(segment.BgRgb));
     if (segment.Text.empty())
@@ -82,7 +92,36 @@ void ConsolePainter::paintText(QPainter& painter, const TPaintLine& line,
     painter.setFont(m_measurer.font(segment.FontKind, segment.Style));
     painter.setPen(colorOf(segment.FgRgb));
     const int ascent = m_measurer.metrics(segment.FontKind, segment.Style).ascent();
+    const bool overhangs = segment.X < 0 || segment.X + segment.Width > clientWidth;
+    if (overhangs && segment.Text.size() > kLongText) {
+        const VisiblePart part = visiblePart(segment, clientWidth);
+        painter.drawText(QPointF(segment.X + part.x, line.Top + ascent), part.text);
+        return;
+    }
     painter.drawText(QPoint(segment.X, line.Top + ascent), textOf(segment));
+}
+
+// Qt shapes and places every glyph of a text it draws, seen or not: the characters of a long
+// text that overhang the client area (a long word with word wrap off) are left out, and the
+// rest is drawn where it would have been.
+ConsolePainter::VisiblePart ConsolePainter::visiblePart(const TPaintSegment& segment,
+                                                        int clientWidth) const {
+    std::vector<qreal> edges;
+    m_measurer.exactEdges(segment.Text, segment.FontKind, segment.Style, edges);
+    const std::string_view text = segment.Text;
+    std::size_t begin = 0;
+    std::size_t index = 0;
+    qreal x = 0;
+    for (; index < edges.size() && segment.X + edges[index] <= 0; ++index) {
+        x = edges[index];
+        begin = nextCharOffset(text, begin);
+    }
+    std::size_t end = begin;
+    for (; index < edges.size() && segment.X + (index ? edges[index - 1] : 0) < clientWidth;
+         ++index)
+        end = nextCharOffset(text, end);
+    const std::string_view shown = text.substr(begin, end - begin);
+    return {x, QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()))};
 }
 
 // The picture, then the space that follows it on the run's background.

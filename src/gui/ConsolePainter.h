@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QString>
 
 #include <map>
 
@@ -24,10 +25,18 @@ public:
     void paint(QPainter& painter, const TCustomConsole& console, const QPixmap& background);
 
 private:
+    struct VisiblePart {
+        qreal x = 0; // from the segment's X
+        QString text;
+    };
+
     void paintBackground(QPainter& painter, const TCustomConsole& console,
                          const QPixmap& background) const;
-    void paintSegment(QPainter& painter, const TPaintLine& line, const TPaintSegment& segment);
-    void paintText(QPainter& painter, const TPaintLine& line, const TPaintSegment& segment) const;
+    void paintSegment(QPainter& painter, const TPaintLine& line, const TPaintSegment& segment,
+                      int clientWidth);
+    void paintText(QPainter& painter, const TPaintLine& line, const TPaintSegment& segment,
+                   int clientWidth) const;
+    VisiblePart visiblePart(const TPaintSegment& segment, int clientWidth) const;
     void paintGlyph(QPainter& painter, const TPaintLine& line, const TPaintSegment& segment);
     void paintSmiley(QPainter& painter, const TPaintLine& line, const TPaintSegment& segment);
 

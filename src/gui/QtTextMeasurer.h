@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace kelrin {
 
@@ -32,6 +33,11 @@ public:
 
     int textWidth(std::string_view utf8, TFontKind kind, TFontStyles style) const override;
     int textHeight(TFontKind kind, TFontStyles style) const override;
+    void characterEdges(std::string_view utf8, TFontKind kind, TFontStyles style,
+                        std::vector<int>& edges) const override;
+    // The same in fractional pixels, where painting places glyphs.
+    void exactEdges(std::string_view utf8, TFontKind kind, TFontStyles style,
+                    std::vector<qreal>& edges) const;
 
 private:
     struct StringHash {
@@ -43,14 +49,21 @@ private:
     struct Face {
         explicit Face(const QFont& f)
             : font(f)
-            , metrics(f) {}
+            , metrics(f)
+            , exactMetrics(f) {}
         QFont font;
         QFontMetrics metrics;
+        QFontMetricsF exactMetrics;
         // Words recur all the time in chat; shaping them again is the costly part.
         std::unordered_map<std::string, int, StringHash, std::equal_to<>> widths;
+        // Advances of the characters that are drawn without shaping, by code point; < 0 while
+        // not measured.
+        std::vector<qreal> advances;
     };
 
     Face& face(TFontKind kind, TFontStyles style) const;
+    static void simpleEdges(Face& face, const QString& text, std::vector<qreal>& edges);
+    static void shapedEdges(const Face& face, const QString& text, std::vector<qreal>& edges);
     QFont baseFont(TFontKind kind) const;
 
     std::array<TFontSpec, kFontKindCount> m_specs;

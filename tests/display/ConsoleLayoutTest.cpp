@@ -1,4 +1,5 @@
 #include "ConsoleFixture.h"
+#include "display/ControlCodes.h"
 
 namespace kelrin::test {
 namespace {
@@ -81,7 +82,17 @@ INSTANTIATE_TEST_SUITE_P(
                     WrapCase{"Windows1252LineBreaksBetweenBytes",
                              "x " + std::string(20, '\xE9'),
                              {"x " + repeat("\xC3\xA9", 14), repeat("\xC3\xA9", 6)},
-                             {false, true}}),
+                             {false, true}},
+                    WrapCase{"WordWiderThanALineIsBrokenAfterItMoves",
+                             std::string(12, 'a') + " " + std::string(40, 'c'),
+                             {std::string(12, 'a') + " ", std::string(14, 'c'),
+                              std::string(14, 'c'), std::string(12, 'c')},
+                             {false, true, true, true}},
+                    WrapCase{"MovedMultibyteWordBreaksBetweenCharacters",
+                             std::string(12, 'a') + " " + repeat("\xE2\x82\xAC", 20),
+                             {std::string(12, 'a') + " ", repeat("\xE2\x82\xAC", 14),
+                              repeat("\xE2\x82\xAC", 6)},
+                             {false, true, true}}),
     [](const testing::TestParamInfo<WrapCase>& info) { return info.param.name; });
 
 std::vector<int> xsOf(const TPaintLine& line) {
@@ -89,6 +100,68 @@ std::vector<int> xsOf(const TPaintLine& line) {
     for (const TPaintSegment& s : line.Segments)
         xs.push_back(s.X);
     return xs;
+}
+
+// Whatever is added, with word wrap on nothing but a picture reaches past the right edge.
+TEST_F(ConsoleTest, WrappedTextNeverRunsOffTheRightEdge) {
+    console.SetClientSize(100, 100);
+    console.SetWordWrap(true);
+    console.SetMaxBuffer(0);
+    const std::vector<std::string> texts = {
+        std::string(12, 'a') + " " + std::string(300, 'w') + " tail",
+        "x " + std::string(70000, 'q') + " y", // stored as two runs, the second after 80 %
+        repeat("\xC3\xA9", 35000),
+        std::string(14, 'b') + " \x02" + std::string(50, 'c') + "\x02 " + std::string(30, 'd')};
+    for (const std::string& text : texts)
+        console.AddFg(kDefaultFg, text);
+    for (int index = 0; index <= console.MaxPos(); ++index) {
+        console.VerticalScroll(TScrollAction::Thumb, index);
+        const TPaintLine line = console.PaintLines().front();
+        for (const TPaintSegment& segment : line.Segments)
+            ASSERT_LE(segment.X + segment.Width, 100) << "display line " << index;
+    }
+    EXPECT_TRUE(console.BufferText() ==
+                StripCodes(texts[0] + "\r\n" + texts[1] + "\r\n" + texts[2] + "\r\n" + texts[3]));
+}
+
+// Measuring is where the time of wrapping, painting, selecting and hit testing goes: for a
+// long line it must grow with the line's length, not with its square.
+TEST_F(ConsoleTest, ALongLineIsMeasuredInProportionToItsLength) {
+    struct CountingMeasurer : FixedWidthMeasurer {
+        int textWidth(std::string_view utf8, TFontKind kind, TFontStyles style) const override {
+            measured += utf8.size();
+            return FixedWidthMeasurer::textWidth(utf8, kind, style);
+        }
+        mutable std::size_t measured = 0;
+    } counting;
+    TCustomConsole wide{reactor, counting};
+    wide.SetClientSize(480, 100);
+    wide.SetWordWrap(true);
+    const std::size_t length = 30000;
+    auto cost = [&](auto&& step) {
+        counting.measured = 0;
+        step();
+        return counting.measured;
+    };
+    EXPECT_LE(cost([&] { wide.AddFg(kDefaultFg, "x " + std::string(length, 'w')); }), 6 * length);
+    EXPECT_GT(wide.DrawLineCount(), length / 80);
+
+    EXPECT_LE(cost([&] { wide.SetWordWrap(false); }), 4 * length);
+    wide.AddFg(kDefaultFg, "below");
+    EXPECT_LE(cost([&] {
+                  wide.MouseDown(TMouseButton::Left, 30, 80);
+                  wide.MouseMove(20, 99, true);
+                  wide.PaintLines();
+                  wide.WordAt(300, 80);
+              }),
+              4 * length);
+    EXPECT_TRUE(wide.SelectedText() == std::string(length - 2, 'w') + "\r\nbel");
+    wide.HorizontalScroll(TScrollAction::ToEnd);
+    EXPECT_LE(cost([&] {
+                  wide.MouseMove(300, 99, true);
+                  wide.PaintLines();
+              }),
+              4 * length);
 }
 
 TEST_F(ConsoleTest, ContinuedLinesStartAtTen) {

@@ -2,6 +2,7 @@
 #include "display/Color.h"
 #include "gui/QtColors.h"
 
+#include <QApplication>
 #include <QPalette>
 
 namespace kelrin::test {
@@ -149,6 +150,34 @@ TEST_F(ConsolePaint, TimestampsAndSmileysAreDrawnWhereTheModelPlacesThem) {
     move({smiley.segment.X + 14, smiley.line.Top + 2}, Qt::LeftButton);
     image = grab();
     EXPECT_EQ(image.pixel(cheek), 0xFF002BD5) << "a selected smiley is drawn inverted";
+}
+
+// A long word with word wrap off is drawn only where the window shows it, and there exactly
+// as the whole word would be: compared with a word short enough to be drawn whole.
+TEST_F(ConsolePaint, ALongWordIsDrawnAsTheWholeWordWouldBe) {
+    std::string word;
+    for (int i = 0; i < 2000; ++i)
+        word += static_cast<char>('a' + i * 7 % 26);
+    TTextScroller whole(reactor);
+    whole.setPalette(scroller.palette());
+    whole.resize(scroller.size());
+    whole.show();
+    QApplication::processEvents();
+    console().AddFg(clWindowText, word);
+    whole.console().AddFg(clWindowText, word.substr(0, 120)); // drawn uncut, yet wider too
+    ASSERT_GT(whole.console().HorzRange(), whole.console().ClientWidth());
+    for (int scrolls = 0; scrolls < 3; ++scrolls) {
+        const QImage cut = grab();
+        const QImage reference =
+            whole.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(cut, reference) << "scrolled " << scrolls << " times";
+        const Found shown = segments(word).at(0);
+        EXPECT_GT(
+            inkIn(cut, QRect(0, shown.line.Top, cut.width(), shown.line.Height), kBlack, kWhite),
+            0.9);
+        console().HorizontalScroll(TScrollAction::LineForward);
+        whole.console().HorizontalScroll(TScrollAction::LineForward);
+    }
 }
 
 TEST_F(ConsolePaint, BackgroundPictureIsTiledOrStretched) {
