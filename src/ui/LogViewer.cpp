@@ -7,13 +7,17 @@
 #include "ui/LogViewerView.h"
 
 #include <algorithm>
+#include <fstream>
+#include <string>
 #include <system_error>
+#include <utility>
 
 namespace kelrin {
 
 namespace {
 
 constexpr const char* kCannotOpen = "Can't open file. It may be in use or corrupted.";
+constexpr int kStatusGlyph = 12;
 
 bool byName(const LogViewerEntry& a, const LogViewerEntry& b) {
     if (a.folder != b.folder)
@@ -48,6 +52,39 @@ std::filesystem::path folderPath(const std::filesystem::path& path) {
     if (!normal.has_filename() && normal.has_relative_path())
         return normal.parent_path();
     return normal;
+}
+
+struct LogTail {
+    bool ok = false;
+    std::string bytes;
+    std::uintmax_t fileSize = 0;
+};
+
+// The whole file, or of a larger one the whole lines within its last `most` bytes. The byte
+// before them is read too, to tell whether the first of them starts a line.
+LogTail readLogTail(const std::filesystem::path& file, std::uintmax_t most) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error || size <= most) {
+        FileContents contents = readWholeFile(file);
+        const bool ok = contents.status == FileContents::Status::Ok;
+        const std::uintmax_t read = contents.bytes.size();
+        return {ok, std::move(contents.bytes), read};
+    }
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(static_cast<std::streamoff>(size - most - 1));
+    std::string bytes(static_cast<std::size_t>(most + 1), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!in)
+        return {};
+    const std::size_t lineEnd = bytes.find('\n');
+    if (lineEnd != std::string::npos) // else it is all one line, and its end is shown
+        bytes.erase(0, lineEnd + 1);
+    return {true, std::move(bytes), size};
+}
+
+std::string kibibytes(std::uintmax_t bytes) {
+    return std::to_string((bytes + 1023) / 1024) + " KiB";
 }
 
 } // namespace
@@ -126,14 +163,19 @@ void LogViewer::Activate(std::size_t index) {
 }
 
 bool LogViewer::OpenFile(const std::filesystem::path& file) {
-    const FileContents contents = readWholeFile(file);
-    if (contents.status != FileContents::Status::Ok) {
+    const LogTail tail = readLogTail(file, kMaxShownBytes);
+    if (!tail.ok) {
         m_view.showError(kCannotOpen);
         return false;
     }
-    m_console.Clear();
+    m_console.ClearAll();
+    if (tail.bytes.size() < tail.fileSize)
+        m_console.AddBmp(kStatusGlyph, m_colors.Get(NamedColor::clStatus),
+                         "This log is too large to show whole: showing its last " +
+                             kibibytes(tail.bytes.size()) + " of " + kibibytes(tail.fileSize) +
+                             ".");
     const TColor fg = m_colors.Get(NamedColor::clOutputFg);
-    std::string_view rest = contents.bytes;
+    std::string_view rest = tail.bytes;
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
         std::string_view line = rest.substr(0, end);

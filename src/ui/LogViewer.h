@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ struct LogViewerEntry {
 class LogViewer {
 public:
     static constexpr std::string_view kCaption = "Log Viewer";
+    // A larger log is shown from its end: the whole lines of its last this many bytes.
+    static constexpr std::uintmax_t kMaxShownBytes = std::uintmax_t{4} << 20;
 
     // Sets the console up as a log is best read and lists the log folder.
     LogViewer(TCustomConsole& console, const TNamedColors& colors, std::filesystem::path logFolder,
@@ -45,7 +48,8 @@ public:
     void OpenFolder();
     // A double click on an entry: enters a folder or shows a file.
     void Activate(std::size_t index);
-    // Clears the console and adds every line of the file as stored.
+    // Empties the console, the previous log's Lines included, and adds every line of the file
+    // as stored; of a log larger than kMaxShownBytes, a line saying so and then its end.
     bool OpenFile(const std::filesystem::path& file);
 
 private:

@@ -144,6 +144,37 @@ TEST_F(Selection, KeepsCodesFromTheSecondRunOfEachLine) {
                                       "4four");
 }
 
+// The codes a copy keeps are read as the console read them: pasting the copy gives the same
+// runs (from the second, whose codes a copy starts to keep).
+TEST_F(Selection, CopiedCodesReadBackAsTheSameRuns) {
+    const std::vector<std::string> lines = {"a \x03"
+                                            "4,2red on navy \x03"
+                                            "12,x comma \x03 reset",
+                                            "a \x03"
+                                            "123 third \x03,5bg \x03"
+                                            "99wrap",
+                                            "a \x02"
+                                            "b\x1f"
+                                            "u\x16i\x0f plain",
+                                            "a \x11"
+                                            "f\x12s\x17w\x13m\x19"
+                                            "d",
+                                            "a \x03"
+                                            "4:) \x03"
+                                            "8) \x02;)"};
+    for (const std::string& text : lines) {
+        TCustomConsole original{reactor, measurer};
+        original.SetClientSize(2000, 100);
+        original.AddFg(kDefaultFg, text);
+        original.MouseDown(TMouseButton::Left, 1, 95);
+        original.MouseMove(1999, 95, true);
+        TCustomConsole pasted{reactor, measurer};
+        pasted.AddFg(kDefaultFg, original.SelectedText());
+        EXPECT_EQ(runsOf(pasted.RawLine(0)), runsOf(original.RawLine(0)))
+            << original.SelectedText();
+    }
+}
+
 TEST_F(Selection, PlainTextDropsTheCodesAndTheViewGetsBoth) {
     struct TwoFormatView : RecordingConsoleView {
         void setClipboard(const std::string& text, const std::string& plainText) override {

@@ -168,6 +168,57 @@ TEST_F(LogViewerTest, OpeningALogShowsItsLinesAsStoredWithTheirFormatting) {
     EXPECT_EQ(view.errors, std::vector<std::string>{});
 }
 
+std::vector<std::string> linesOf(const TCustomConsole& console) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < console.LineCount(); ++i)
+        out.emplace_back(console.Lines(i));
+    return out;
+}
+
+TEST_F(LogViewerTest, OpeningAnotherLogFreesThePreviousOne) {
+    ASSERT_TRUE(writeFileAtomically(temp / "Logs/first.log", "one\r\ntwo\r\nthree\r\n").ok);
+    ASSERT_TRUE(writeFileAtomically(temp / "Logs/second.log", "four\r\nfive\r\n").ok);
+    LogViewer viewer(console, colors, temp / "Logs", view);
+    ASSERT_TRUE(viewer.OpenFile(temp / "Logs/first.log"));
+    EXPECT_EQ(linesOf(console), (std::vector<std::string>{"one", "two", "three"}));
+    ASSERT_TRUE(viewer.OpenFile(temp / "Logs/second.log"));
+    EXPECT_EQ(linesOf(console), (std::vector<std::string>{"four", "five"}));
+    EXPECT_EQ(console.RawLineCount(), 2u);
+    EXPECT_EQ(console.BufferText(), "four\r\nfive");
+}
+
+TEST_F(LogViewerTest, AVeryLargeLogIsShownFromItsEndWithALineSayingSo) {
+    std::string log;
+    std::size_t lines = 0;
+    while (log.size() < LogViewer::kMaxShownBytes + (512 << 10)) {
+        const std::string number = std::to_string(lines++);
+        log += "[12:00] <bob> line " + number + std::string(40 + lines % 50, '.') + "\r\n";
+    }
+    log += "the very last line";
+    ASSERT_TRUE(writeFileAtomically(temp / "Logs/big.log", log).ok);
+    LogViewer viewer(console, colors, temp / "Logs", view);
+    ASSERT_TRUE(viewer.OpenFile(temp / "Logs/big.log"));
+
+    const TRawLine notice = console.RawLine(0);
+    EXPECT_EQ(notice.Parts[0].Glyph, 12);
+    EXPECT_EQ(notice.Parts[0].FgColor, colors.Get(NamedColor::clStatus));
+    EXPECT_EQ(console.Lines(0),
+              "This log is too large to show whole: showing its last 4096 KiB of " +
+                  std::to_string((log.size() + 1023) / 1024) + " KiB.");
+    std::size_t shown = 0;
+    for (std::size_t i = 1; i < console.LineCount(); ++i) {
+        const std::string line(console.Lines(i));
+        shown += line.size() + 2;
+        ASSERT_TRUE(line.starts_with("[12:00] <bob> line ") || line == "the very last line")
+            << "line " << i << " is not whole";
+    }
+    EXPECT_LE(shown, LogViewer::kMaxShownBytes + 2);
+    EXPECT_GT(shown, LogViewer::kMaxShownBytes - 200);
+    EXPECT_EQ(console.Lines(console.LineCount() - 1), "the very last line");
+    const std::size_t firstShown = log.find('\n', log.size() - LogViewer::kMaxShownBytes - 1) + 1;
+    EXPECT_EQ(console.Lines(1), log.substr(firstShown, log.find('\r', firstShown) - firstShown));
+}
+
 TEST_F(LogViewerTest, AFileThatCannotBeReadIsReportedAndTheConsoleKept) {
     LogViewer viewer(console, colors, temp / "Logs", view);
     console.AddFg(kOutputFg, "kept");
