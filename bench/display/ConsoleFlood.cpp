@@ -48,6 +48,7 @@ void runConsoleFlood(TextMeasurer& measurer) {
         parts += console.RawLine(i).Parts.size();
     std::printf("runs_per_line: %.1f\n", double(parts) / double(console.RawLineCount()));
     std::printf("kept_lines: %zu\n", console.RawLineCount());
+    std::printf("lines_entries: %zu\n", console.LineCount()); // Lines keeps far more
     std::printf("display_lines: %zu\n", console.DrawLineCount());
     std::printf("average_line_bytes: %zu\n", bytes / console.LineCount());
     std::printf("lines_per_second: %.0f\n", kAdded / elapsed.count());
