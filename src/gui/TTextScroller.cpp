@@ -1,8 +1,9 @@
 #include "gui/TTextScroller.h"
 
+#include "gui/FormattedClipboard.h"
+
 #include <QApplication>
 #include <QClipboard>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -188,10 +189,7 @@ void TTextScroller::setClipboardText(const std::string& text) {
 }
 
 void TTextScroller::setClipboard(const std::string& text, const std::string& plainText) {
-    auto* data = new QMimeData;
-    data->setText(QString::fromUtf8(plainText.data(), static_cast<qsizetype>(plainText.size())));
-    data->setData(kFormattedMimeType, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
-    QApplication::clipboard()->setMimeData(data);
+    QApplication::clipboard()->setMimeData(formattedMimeData(text, plainText));
 }
 
 void TTextScroller::fontsChanged() {

@@ -23,9 +23,6 @@ class TTextScroller : public QAbstractScrollArea, private ConsoleView {
     Q_OBJECT
 
 public:
-    // The MIME type under which a copied selection keeps its control codes (UTF-8).
-    static constexpr const char* kFormattedMimeType = "application/x-kelrin-irc-formatted";
-
     explicit TTextScroller(Reactor& reactor, QWidget* parent = nullptr);
     ~TTextScroller() override;
 

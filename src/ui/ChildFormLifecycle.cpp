@@ -34,7 +34,7 @@ TShowMode TChildForm::showMode() const {
 void TChildForm::Show() {
     if (!m_positioned) {
         m_positioned = true;
-        LoadWindowPos(m_view.geometry(), winPosFile(), windowPosSection(m_caption));
+        LoadWindowPos(m_view.windowGeometry(), winPosFile(), windowPosSection(m_caption));
     }
     m_view.showWindow(showMode());
     setShown(true);

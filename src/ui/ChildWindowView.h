@@ -64,7 +64,7 @@ public:
     // Opens a menu at a point of the console (client pixels).
     virtual void popupMenu(TChildPopup menu, int x, int y) = 0;
 
-    virtual WindowGeometry& geometry() = 0;
+    virtual WindowGeometry& windowGeometry() = 0;
 };
 
 } // namespace kelrin

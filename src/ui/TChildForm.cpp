@@ -53,7 +53,7 @@ TChildForm::~TChildForm() {
     m_console.OnLinkClick = nullptr;
     m_console.OnDblClick = nullptr;
     m_console.OnMouseDown = nullptr;
-    SaveWindowPos(m_view.geometry(), winPosFile(), windowPosSection(m_caption), true);
+    SaveWindowPos(m_view.windowGeometry(), winPosFile(), windowPosSection(m_caption), true);
     m_chat.reset();
     mainWindow().WindowClosed(*this);
 }

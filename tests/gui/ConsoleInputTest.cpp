@@ -1,4 +1,5 @@
 #include "ScrollerFixture.h"
+#include "gui/FormattedClipboard.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,10 +21,7 @@ protected:
         return QApplication::clipboard()->mimeData()->text().toStdString();
     }
     static std::string clipboardFormatted() {
-        return QApplication::clipboard()
-            ->mimeData()
-            ->data(TTextScroller::kFormattedMimeType)
-            .toStdString();
+        return QApplication::clipboard()->mimeData()->data(kFormattedMimeType).toStdString();
     }
     void wheel(int delta) {
         const QPointF at(50, 50);

@@ -30,7 +30,7 @@ public:
     void bringToFront() override { ++broughtToFront; }
     void closeWindow() override { ++closeRequests; }
     void popupMenu(TChildPopup menu, int x, int y) override;
-    WindowGeometry& geometry() override { return *this; }
+    WindowGeometry& windowGeometry() override { return *this; }
 
     int left() const override { return x; }
     int top() const override { return y; }

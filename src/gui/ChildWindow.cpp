@@ -1,0 +1,242 @@
+#include "gui/ChildWindow.h"
+
+#include "gui/ByteText.h"
+#include "gui/QtColors.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFontDatabase>
+#include <QMimeData>
+#include <QVBoxLayout>
+
+namespace kelrin {
+
+namespace {
+
+constexpr int kNickPanelWidth = 130;
+
+QFont qfontOf(const TFontSpec& spec) {
+    QFont font = QApplication::font();
+    const QString family = QString::fromStdString(spec.Name);
+    if (!family.isEmpty() && QFontDatabase::hasFamily(family))
+        font.setFamily(family);
+    font.setPointSize(spec.Size > 0 ? spec.Size : font.pointSize());
+    font.setBold((spec.Style & fsBold) != 0);
+    font.setItalic((spec.Style & fsItalic) != 0);
+    font.setUnderline((spec.Style & fsUnderline) != 0);
+    return font;
+}
+
+void setColors(QWidget& widget, QRgb background, QRgb text) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::WindowText, text);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+} // namespace
+
+ChildWindow::ChildWindow(Reactor& reactor, ChildWindowHost& server,
+                         const ChildWindowServices& services, const std::string& name,
+                         TWindowKind kind, QWidget* parent)
+    : QWidget(parent)
+    , m_scroller(reactor)
+    , m_systemColors(palette())
+    , m_geometry(*this, [this] { return m_form && m_form->ActiveChildMaximized(); }) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildLayout();
+    ChildWindowView& view = *this;
+    m_form = std::make_unique<TChildForm>(server, services, m_scroller.console(), view, m_input,
+                                          name, kind);
+    buildChannelMenu();
+    buildInputMenu();
+    m_input.setKeyHandler(
+        [this](InputKey key, bool ctrl) { return m_form->Input().KeyDown(key, ctrl); });
+    updateMenus();
+}
+
+ChildWindow::~ChildWindow() = default;
+
+void ChildWindow::buildLayout() {
+    m_toolBar.setObjectName(QStringLiteral("ToolBar1"));
+    m_channelButton.setText(QStringLiteral("Channel"));
+    m_channelButton.setMenu(&m_channelMenu);
+    m_channelButton.setPopupMode(QToolButton::InstantPopup);
+    m_channelButtonAction = m_toolBar.addWidget(&m_channelButton);
+    m_channelSeparator = m_toolBar.addSeparator();
+    m_label.setObjectName(QStringLiteral("WindowLabel"));
+    m_toolBar.addWidget(&m_label);
+
+    m_splitter.setObjectName(QStringLiteral("Splitter1"));
+    m_splitter.setChildrenCollapsible(false);
+    m_scroller.setObjectName(QStringLiteral("Output"));
+    m_input.setObjectName(QStringLiteral("Input"));
+    m_splitter.addWidget(&m_scroller);
+    m_splitter.addWidget(&m_nickPanel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(&m_toolBar);
+    layout->addWidget(&m_splitter, 1);
+    layout->addWidget(&m_input);
+}
+
+void ChildWindow::setCaption(const std::string& caption) {
+    setWindowTitle(fromBytes(caption));
+}
+
+void ChildWindow::setLabel(const std::string& label) {
+    m_label.setText(fromBytes(label));
+}
+
+void ChildWindow::setMemberCount(const std::string& text) {
+    m_nickPanel.memberCount().setText(fromBytes(text));
+}
+
+void ChildWindow::applyLayout(const ChildLayout& layout) {
+    m_nickPanel.setVisible(layout.NickPanel);
+    m_nickPanel.memberCount().setVisible(layout.MemberCount);
+    m_splitter.insertWidget(layout.NickListOnLeft ? 0 : 1, &m_nickPanel);
+    const int console = m_splitter.indexOf(&m_scroller);
+    m_splitter.setStretchFactor(console, 1);
+    m_splitter.setStretchFactor(1 - console, 0);
+    m_splitter.setSizes(layout.NickListOnLeft ? QList<int>{kNickPanelWidth, 1000}
+                                              : QList<int>{1000, kNickPanelWidth});
+    m_toolBar.setVisible(layout.ToolBar);
+    m_channelButtonAction->setVisible(layout.ChannelButton);
+    m_channelSeparator->setVisible(layout.ChannelButton);
+    m_channelMenu.setEnabled(layout.Menu);
+    m_input.setVisible(layout.Input);
+    m_input.setFixedHeight(layout.InputHeight);
+    setAcceptDrops(layout.AcceptFiles);
+}
+
+void ChildWindow::setFonts(const TFontSpec& nickList, const TFontSpec& input) {
+    m_nickPanel.setFont(qfontOf(nickList));
+    m_input.setFont(qfontOf(input));
+}
+
+void ChildWindow::setColors(const ChildColors& colors) {
+    auto qrgb = [this](TColor color) { return qrgbOf(resolveColor(color, m_systemColors)); };
+    kelrin::setColors(m_nickPanel.nickListArea(), qrgb(colors.NickListBg), qrgb(colors.NickListFg));
+    kelrin::setColors(m_input, qrgb(colors.InputBg), qrgb(colors.InputFg));
+}
+
+bool ChildWindow::setBackgroundPicture(const std::filesystem::path& file) {
+    const QImage picture(QFile::decodeName(QByteArray::fromStdString(file.string())));
+    if (picture.isNull())
+        return false;
+    m_scroller.SetBackground(picture);
+    return true;
+}
+
+void ChildWindow::clearBackgroundPicture() {
+    m_scroller.SetBackground(QImage());
+}
+
+void ChildWindow::setStayOnTop(bool on) {
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (visible)
+        show();
+}
+
+// Showing a window minimised is not the user minimising it: it must not hide.
+void ChildWindow::showWindow(TShowMode mode) {
+    m_showing = true;
+    const bool activate = mode == TShowMode::Normal || mode == TShowMode::Maximized;
+    setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+    switch (mode) {
+    case TShowMode::Normal:
+    case TShowMode::NoActivate:
+        show();
+        break;
+    case TShowMode::Maximized:
+        showMaximized();
+        break;
+    case TShowMode::MinimizedNoActivate:
+        showMinimized();
+        break;
+    }
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+    m_showing = false;
+}
+
+void ChildWindow::hideWindow() {
+    hide();
+}
+
+void ChildWindow::bringToFront() {
+    if (isMinimized() || isHidden())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+void ChildWindow::closeWindow() {
+    close();
+}
+
+void ChildWindow::popupMenu(TChildPopup which, int x, int y) {
+    const TChildForm& form = *m_form;
+    const std::filesystem::path& file =
+        which == TChildPopup::Console ? form.PopupFiles().Console : form.PopupFiles().NickList;
+    if (!m_popupBuilder || file.empty())
+        return;
+    QMenu menu;
+    m_popupBuilder(menu, file, [this, which](const std::string& command) {
+        if (which == TChildPopup::Console)
+            m_form->ConsolePopupCommand(command);
+        else
+            m_form->NickListPopupCommand(command);
+    });
+    if (!menu.isEmpty())
+        menu.exec(m_scroller.viewport()->mapToGlobal(QPoint(x, y)));
+}
+
+void ChildWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (!m_form)
+        return;
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            m_form->Activate();
+        else
+            m_form->Deactivate();
+    } else if (event->type() == QEvent::WindowStateChange && isMinimized() && !m_showing) {
+        m_form->Minimize();
+    }
+}
+
+void ChildWindow::closeEvent(QCloseEvent* event) {
+    if (!m_form->CanClose()) {
+        event->ignore();
+        return;
+    }
+    m_form->Closing();
+    event->accept();
+}
+
+void ChildWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void ChildWindow::dropEvent(QDropEvent* event) {
+    std::vector<std::filesystem::path> files;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            files.emplace_back(QFile::encodeName(url.toLocalFile()).toStdString());
+    }
+    m_form->FilesDropped(files);
+    event->acceptProposedAction();
+}
+
+} // namespace kelrin

@@ -1,0 +1,83 @@
+#include "gui/QtDialogs.h"
+
+#include "gui/ByteText.h"
+#include "gui/QtColors.h"
+
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace kelrin {
+
+namespace {
+
+QString qtPath(const std::filesystem::path& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+std::filesystem::path pathOf(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+QString qtFileFilter(const std::string& filter) {
+    const QStringList parts = fromBytes(filter).split(QChar('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QString& description = parts[i];
+        if (description.contains(QChar('(')))
+            filters << description;
+        else
+            filters << description + " (" + QString(parts[i + 1]).replace(QChar(';'), QChar(' ')) +
+                           ")";
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+TModalResult QtDialogs::AskYesNoCancel(const std::string& title, const std::string& text) {
+    const auto answer = QMessageBox::warning(
+        m_parent, fromBytes(title), fromBytes(text),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer == QMessageBox::Yes)
+        return TModalResult::mrYes;
+    return answer == QMessageBox::No ? TModalResult::mrNo : TModalResult::mrCancel;
+}
+
+std::optional<std::filesystem::path> QtDialogs::askFile(const FileDialogRequest& request,
+                                                        bool save) {
+    QFileDialog dialog(m_parent, QString(), qtPath(request.Folder), qtFileFilter(request.Filter));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (request.DefaultExtension.size() > 1)
+        dialog.setDefaultSuffix(fromBytes(request.DefaultExtension.substr(1)));
+    if (!request.FileName.empty())
+        dialog.selectFile(fromBytes(request.FileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return pathOf(dialog.selectedFiles().front());
+}
+
+std::optional<std::filesystem::path> QtDialogs::SaveFileName(const FileDialogRequest& request) {
+    return askFile(request, true);
+}
+
+std::optional<std::filesystem::path> QtDialogs::OpenFileName(const FileDialogRequest& request) {
+    return askFile(request, false);
+}
+
+std::optional<TColor> QtDialogs::PickColor() {
+    const QColor color = QColorDialog::getColor(Qt::white, m_parent);
+    if (!color.isValid())
+        return std::nullopt;
+    return static_cast<TColor>(bgrOf(color.rgb()));
+}
+
+void QtDialogs::OpenDocument(const std::filesystem::path& file) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(qtPath(file)));
+}
+
+} // namespace kelrin

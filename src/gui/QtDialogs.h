@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/DesktopShell.h"
+#include "ui/Dialogs.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace kelrin {
+
+// "Log Files (*.log)|*.log|All Files (*.*)|*.*" as Qt's file dialogs write filters:
+// "Log Files (*.log);;All Files (*.*)". A description without its patterns gets them added.
+QString qtFileFilter(const std::string& filter);
+
+// The platform's message boxes, file and colour dialogs and document opening.
+class QtDialogs : public Dialogs, public DesktopShell {
+public:
+    // Dialogs open over parent; none centres them on the screen.
+    explicit QtDialogs(QWidget* parent = nullptr)
+        : m_parent(parent) {}
+
+    TModalResult AskYesNoCancel(const std::string& title, const std::string& text) override;
+    std::optional<std::filesystem::path> SaveFileName(const FileDialogRequest& request) override;
+    std::optional<std::filesystem::path> OpenFileName(const FileDialogRequest& request) override;
+    std::optional<TColor> PickColor() override;
+    void OpenDocument(const std::filesystem::path& file) override;
+
+private:
+    std::optional<std::filesystem::path> askFile(const FileDialogRequest& request, bool save);
+
+    QWidget* m_parent;
+};
+
+} // namespace kelrin

@@ -1,0 +1,80 @@
+#include "gui/TInputEdit.h"
+
+#include "gui/ByteText.h"
+#include "gui/FormattedClipboard.h"
+#include "gui/KeyEvents.h"
+#include "gui/QtColors.h"
+#include "ui/ColorCode.h"
+#include "ui/TypedKeys.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include <memory>
+
+namespace kelrin {
+
+TInputEdit::TInputEdit(QWidget* parent)
+    : QLineEdit(parent)
+    , m_chooseColor(platformColorChooser()) {}
+
+void TInputEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        pasteFormatted();
+        return;
+    }
+    // Enter inserts nothing here but still reaches the dialog's default button.
+    const int key = event->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) {
+        if (const std::optional<char> typed = typedControlCharacter(*event)) {
+            const TypedKeyAction action = MapTypedKey(*typed, ctrlHeld(*event), InputControl::Edit);
+            switch (action.kind) {
+            case TypedKeyAction::Insert:
+                insert(QString(QChar(action.code)));
+                return;
+            case TypedKeyAction::ColorDialog:
+                chooseColor();
+                return;
+            case TypedKeyAction::Drop:
+                event->accept();
+                return;
+            case TypedKeyAction::Default:
+                break;
+            }
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TInputEdit::chooseColor() {
+    if (!m_chooseColor)
+        return;
+    if (const std::optional<QColor> color = m_chooseColor(parentWidget())) {
+        setText(text() + fromBytes(HexColorCode(static_cast<TColor>(bgrOf(color->rgb())))));
+        end(false);
+    }
+}
+
+void TInputEdit::pasteFormatted() {
+    if (isReadOnly())
+        return;
+    if (const std::optional<QString> text = pastedText(QApplication::clipboard()->mimeData()))
+        insert(*text);
+}
+
+// The standard menu, with its Paste taking the formatted text too.
+void TInputEdit::contextMenuEvent(QContextMenuEvent* event) {
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == QStringLiteral("edit-paste")) {
+            action->disconnect();
+            connect(action, &QAction::triggered, this, &TInputEdit::pasteFormatted);
+        }
+    }
+    menu->exec(event->globalPos());
+}
+
+} // namespace kelrin
