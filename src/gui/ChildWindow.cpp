@@ -27,6 +27,7 @@ QFont qfontOf(const TFontSpec& spec) {
     font.setBold((spec.Style & fsBold) != 0);
     font.setItalic((spec.Style & fsItalic) != 0);
     font.setUnderline((spec.Style & fsUnderline) != 0);
+    font.setStrikeOut((spec.Style & fsStrikeOut) != 0);
     return font;
 }
 

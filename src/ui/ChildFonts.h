@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/ConsoleTypes.h"
+#include "config/FontSpec.h"
 #include "ui/WindowKind.h"
 
 namespace kelrin {

@@ -74,7 +74,7 @@ TEST_F(ChildFormTest, FontsComeFromTheProfileByKind) {
     open("#kelrin", TWindowKind::wtChannel);
     EXPECT_EQ(console.Font(), (TFontSpec{"Verdana", 11, fsBold | fsItalic}));
     EXPECT_EQ(view.nickListFont, (TFontSpec{"Arial", 10}));
-    EXPECT_EQ(view.inputFont, (TFontSpec{"Lucida", 8, fsUnderline})); // strike-out dropped
+    EXPECT_EQ(view.inputFont, (TFontSpec{"Lucida", 8, fsUnderline | fsStrikeOut}));
 
     for (auto [kind, font] : {std::pair{TWindowKind::wtDCCChat, "Courier New"},
                               std::pair{TWindowKind::wtQuery, "Georgia"},
