@@ -18,16 +18,16 @@ namespace {
 
 constexpr int kNickPanelWidth = 130;
 
-QFont qfontOf(const TFontSpec& spec) {
+QFont qfontOf(const TFontSpec& wanted) {
     QFont font = QApplication::font();
-    const QString family = QString::fromStdString(spec.Name);
+    const QString family = QString::fromStdString(wanted.Name);
     if (!family.isEmpty() && QFontDatabase::hasFamily(family))
         font.setFamily(family);
-    font.setPointSize(spec.Size > 0 ? spec.Size : font.pointSize());
-    font.setBold((spec.Style & fsBold) != 0);
-    font.setItalic((spec.Style & fsItalic) != 0);
-    font.setUnderline((spec.Style & fsUnderline) != 0);
-    font.setStrikeOut((spec.Style & fsStrikeOut) != 0);
+    font.setPointSize(wanted.Size > 0 ? wanted.Size : font.pointSize());
+    font.setBold((wanted.Style & fsBold) != 0);
+    font.setItalic((wanted.Style & fsItalic) != 0);
+    font.setUnderline((wanted.Style & fsUnderline) != 0);
+    font.setStrikeOut((wanted.Style & fsStrikeOut) != 0);
     return font;
 }
 
