@@ -47,26 +47,27 @@ TModalResult QtDialogs::AskYesNoCancel(const std::string& title, const std::stri
     return answer == QMessageBox::No ? TModalResult::mrNo : TModalResult::mrCancel;
 }
 
-std::optional<std::filesystem::path> QtDialogs::askFile(const FileDialogRequest& request,
+std::optional<std::filesystem::path> QtDialogs::askFile(const FileDialogOptions& options,
                                                         bool save) {
-    QFileDialog dialog(m_parent, QString(), qtPath(request.Folder), qtFileFilter(request.Filter));
+    QFileDialog dialog(m_parent, QString(), qtPath(options.folder), qtFileFilter(options.filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (request.DefaultExtension.size() > 1)
-        dialog.setDefaultSuffix(fromBytes(request.DefaultExtension.substr(1)));
-    if (!request.FileName.empty())
-        dialog.selectFile(fromBytes(request.FileName));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);
+    if (!options.defaultExtension.empty())
+        dialog.setDefaultSuffix(fromBytes(options.defaultExtension));
+    if (!options.fileName.empty())
+        dialog.selectFile(fromBytes(options.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return pathOf(dialog.selectedFiles().front());
 }
 
-std::optional<std::filesystem::path> QtDialogs::SaveFileName(const FileDialogRequest& request) {
-    return askFile(request, true);
+std::optional<std::filesystem::path> QtDialogs::SaveFileName(const FileDialogOptions& options) {
+    return askFile(options, true);
 }
 
-std::optional<std::filesystem::path> QtDialogs::OpenFileName(const FileDialogRequest& request) {
-    return askFile(request, false);
+std::optional<std::filesystem::path> QtDialogs::OpenFileName(const FileDialogOptions& options) {
+    return askFile(options, false);
 }
 
 std::optional<TColor> QtDialogs::PickColor() {

@@ -21,13 +21,13 @@ public:
         : m_parent(parent) {}
 
     TModalResult AskYesNoCancel(const std::string& title, const std::string& text) override;
-    std::optional<std::filesystem::path> SaveFileName(const FileDialogRequest& request) override;
-    std::optional<std::filesystem::path> OpenFileName(const FileDialogRequest& request) override;
+    std::optional<std::filesystem::path> SaveFileName(const FileDialogOptions& options) override;
+    std::optional<std::filesystem::path> OpenFileName(const FileDialogOptions& options) override;
     std::optional<TColor> PickColor() override;
     void OpenDocument(const std::filesystem::path& file) override;
 
 private:
-    std::optional<std::filesystem::path> askFile(const FileDialogRequest& request, bool save);
+    std::optional<std::filesystem::path> askFile(const FileDialogOptions& options, bool save);
 
     QWidget* m_parent;
 };

@@ -62,7 +62,7 @@ void TChildForm::ViewLog() {
 void TChildForm::SaveBuffer() {
     const LogOptions logs = LogOptionsFrom(settings().Logs, settings().folders());
     const auto file = m_services.Prompts.SaveFileName(
-        {kLogFilter, ".log", logs.folder, m_log.FileName().filename().string()});
+        {kLogFilter, logs.folder, m_log.FileName().filename().string(), "log", true});
     if (!file)
         return;
     std::string bytes;
@@ -82,7 +82,7 @@ void TChildForm::setBackground(TBackgroundStyle style, int stored) {
 }
 
 void TChildForm::SelectBackgroundImage() {
-    const auto file = m_services.Prompts.OpenFileName({kBitmapFilter, ".bmp", {}, {}});
+    const auto file = m_services.Prompts.OpenFileName({kBitmapFilter, {}, {}, "bmp"});
     if (!file)
         return;
     if (!m_view.setBackgroundPicture(*file)) {

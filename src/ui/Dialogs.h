@@ -10,12 +10,14 @@ namespace kelrin {
 
 enum class TModalResult { mrYes, mrNo, mrCancel };
 
-// Filters are written "Description|pattern|Description|pattern".
-struct FileDialogRequest {
-    std::string Filter;
-    std::string DefaultExtension; // ".log"; empty for none
-    std::filesystem::path Folder;
-    std::string FileName;
+// A file dialog; filter is written "Description|pattern|Description|pattern".
+struct FileDialogOptions {
+    std::string filter;
+    std::filesystem::path folder;
+    std::string fileName;         // proposed, may be empty
+    std::string defaultExtension; // without the dot, may be empty
+    bool confirmOverwrite = false;
+    bool operator==(const FileDialogOptions&) const = default;
 };
 
 // The modal questions windows ask the user. Each waits for the answer while the program
@@ -24,8 +26,8 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual TModalResult AskYesNoCancel(const std::string& title, const std::string& text) = 0;
-    virtual std::optional<std::filesystem::path> SaveFileName(const FileDialogRequest& request) = 0;
-    virtual std::optional<std::filesystem::path> OpenFileName(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::filesystem::path> SaveFileName(const FileDialogOptions& options) = 0;
+    virtual std::optional<std::filesystem::path> OpenFileName(const FileDialogOptions& options) = 0;
     virtual std::optional<TColor> PickColor() = 0;
 };
 

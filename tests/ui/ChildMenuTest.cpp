@@ -115,10 +115,9 @@ TEST_F(ChildMenuTest, SaveBufferWritesEveryLineAsAddedToTheChosenFile) {
     channel.SaveBuffer();
 
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
-    const FileDialogRequest& request = dialogs.fileRequests[0];
-    EXPECT_EQ(request.Filter, "Log Files (*.log)|*.log|All Files (*.*)|*.*");
-    EXPECT_EQ(request.DefaultExtension, ".log");
-    EXPECT_EQ(request.Folder, folders.resolve("Logs\\"));
+    EXPECT_EQ(dialogs.fileRequests[0],
+              (FileDialogOptions{"Log Files (*.log)|*.log|All Files (*.*)|*.*",
+                                 folders.resolve("Logs\\"), "", "log", true}));
     EXPECT_EQ(readWholeFile(temp / "saved.log").bytes, "\x02one\x02\r\ntwo\r\n");
 }
 
@@ -138,7 +137,7 @@ TEST_F(ChildMenuTest, BackgroundItemsShowAndStoreTheirChoice) {
     TChildForm& channel = open("#kelrin", TWindowKind::wtChannel);
     dialogs.file = temp / "pictures" / "sky.bmp";
     channel.SelectBackgroundImage();
-    EXPECT_EQ(dialogs.fileRequests.at(0).Filter, "Bitmap images (*.bmp)|*.bmp");
+    EXPECT_EQ(dialogs.fileRequests.at(0).filter, "Bitmap images (*.bmp)|*.bmp");
     EXPECT_EQ(view.picture, dialogs.file);
     EXPECT_EQ(console.BackgroundStyle(), TBackgroundStyle::bsStretched);
     EXPECT_EQ(host.settings.Layout.ChannelBGImage, "pictures/sky.bmp");

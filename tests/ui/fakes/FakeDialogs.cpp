@@ -7,13 +7,13 @@ TModalResult FakeDialogs::AskYesNoCancel(const std::string& title, const std::st
     return answer;
 }
 
-std::optional<std::filesystem::path> FakeDialogs::SaveFileName(const FileDialogRequest& request) {
-    fileRequests.push_back(request);
+std::optional<std::filesystem::path> FakeDialogs::SaveFileName(const FileDialogOptions& options) {
+    fileRequests.push_back(options);
     return file;
 }
 
-std::optional<std::filesystem::path> FakeDialogs::OpenFileName(const FileDialogRequest& request) {
-    fileRequests.push_back(request);
+std::optional<std::filesystem::path> FakeDialogs::OpenFileName(const FileDialogOptions& options) {
+    fileRequests.push_back(options);
     return file;
 }
 

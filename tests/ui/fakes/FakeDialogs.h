@@ -13,8 +13,8 @@ namespace kelrin::test {
 class FakeDialogs : public Dialogs, public DesktopShell {
 public:
     TModalResult AskYesNoCancel(const std::string& title, const std::string& text) override;
-    std::optional<std::filesystem::path> SaveFileName(const FileDialogRequest& request) override;
-    std::optional<std::filesystem::path> OpenFileName(const FileDialogRequest& request) override;
+    std::optional<std::filesystem::path> SaveFileName(const FileDialogOptions& options) override;
+    std::optional<std::filesystem::path> OpenFileName(const FileDialogOptions& options) override;
     std::optional<TColor> PickColor() override;
     void OpenDocument(const std::filesystem::path& file) override;
 
@@ -23,7 +23,7 @@ public:
     std::optional<TColor> color;
 
     std::vector<std::string> questions;
-    std::vector<FileDialogRequest> fileRequests;
+    std::vector<FileDialogOptions> fileRequests;
     std::vector<std::filesystem::path> opened;
 };
 
