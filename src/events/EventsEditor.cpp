@@ -39,10 +39,11 @@ bool storableLevelName(std::string_view name) {
 } // namespace
 
 EventsEditor::EventsEditor(Folders folders, std::filesystem::path eventsFile,
-                           EventsEditorView& view)
+                           EventsEditorView& view, Dialogs& dialogs)
     : m_folders(std::move(folders))
     , m_path(std::move(eventsFile))
-    , m_view(view) {}
+    , m_view(view)
+    , m_dialogs(dialogs) {}
 
 bool EventsEditor::open() {
     bool read = readFrom(m_path);
@@ -54,7 +55,7 @@ bool EventsEditor::open() {
 bool EventsEditor::readFrom(const std::filesystem::path& path) {
     IniFile file(path);
     if (!file.readError().empty())
-        m_view.showError(file.readError());
+        m_dialogs.ShowError(file.readError());
     EventsModel model = EventsModel::read(file);
     m_enabled = model.enabledSetting().value_or(false);
     m_levels.clear();
@@ -114,12 +115,12 @@ void EventsEditor::setEntriesText(std::string_view text) {
 std::optional<std::string> EventsEditor::askLevelName(const std::string& title,
                                                       const std::string& prompt,
                                                       const std::string& proposed) {
-    std::optional<std::string> name = m_view.askText(title, prompt, proposed);
+    std::optional<std::string> name = m_dialogs.AskText(title, prompt, proposed);
     if (!name || name->empty() || listed(*name))
         return std::nullopt;
     if (!storableLevelName(*name)) {
-        m_view.showError("A level name cannot begin or end with a space, begin with \";\" or "
-                         "\"[\", hold \"=\", a tab or a line break, or be \"Levels\".");
+        m_dialogs.ShowError("A level name cannot begin or end with a space, begin with \";\" or "
+                            "\"[\", hold \"=\", a tab or a line break, or be \"Levels\".");
         return std::nullopt;
     }
     return name;
@@ -142,7 +143,7 @@ void EventsEditor::addLevel() {
 
 void EventsEditor::deleteLevel() {
     if (!m_selected ||
-        !m_view.askYesNo("Delete event level", "Are you sure you want to delete level?", true))
+        !m_dialogs.AskYesNo("Delete event level", "Are you sure you want to delete level?", true))
         return;
     m_levels.erase(m_levels.begin() + static_cast<std::ptrdiff_t>(*m_selected));
     m_selected.reset();
@@ -168,7 +169,7 @@ void EventsEditor::addMask() {
     if (!level)
         return;
     std::optional<std::string> mask =
-        m_view.askText("Add new user mask", "Enter the new user mask", "*!*@*");
+        m_dialogs.AskText("Add new user mask", "Enter the new user mask", "*!*@*");
     if (!mask || mask->empty() ||
         std::find(level->masks.begin(), level->masks.end(), *mask) != level->masks.end())
         return;
@@ -181,7 +182,7 @@ void EventsEditor::editMask(std::size_t index) {
     if (!level || index >= level->masks.size())
         return;
     std::optional<std::string> mask =
-        m_view.askText("Edit user mask", "Enter the new user mask", level->masks[index]);
+        m_dialogs.AskText("Edit user mask", "Enter the new user mask", level->masks[index]);
     if (!mask || mask->empty() ||
         std::find(level->masks.begin(), level->masks.end(), *mask) != level->masks.end())
         return;
@@ -192,7 +193,7 @@ void EventsEditor::editMask(std::size_t index) {
 void EventsEditor::deleteMask(std::size_t index) {
     EditorLevel* level = selected();
     if (!level || index >= level->masks.size() ||
-        !m_view.askYesNo("Delete user mask", "Are you sure you want to delete user mask?", true))
+        !m_dialogs.AskYesNo("Delete user mask", "Are you sure you want to delete user mask?", true))
         return;
     level->masks.erase(level->masks.begin() + static_cast<std::ptrdiff_t>(index));
     m_view.selectionChanged();
@@ -218,7 +219,7 @@ bool EventsEditor::writeTo(const std::filesystem::path& path) {
     IniFile file(path);
     writeLevels(file);
     if (FileResult written = file.UpdateFile(); !written) {
-        m_view.showError(written.error);
+        m_dialogs.ShowError(written.error);
         return false;
     }
     m_path = path;
@@ -236,14 +237,14 @@ bool EventsEditor::save() {
 
 bool EventsEditor::saveAs() {
     std::optional<std::filesystem::path> path =
-        m_view.askSaveFile({std::string(kEventsFilter), m_path.parent_path(),
-                            m_path.filename().string(), "ini", true});
+        m_dialogs.SaveFileName({std::string(kEventsFilter), m_path.parent_path(),
+                                m_path.filename().string(), "ini", true});
     return path && writeTo(*path);
 }
 
 void EventsEditor::load() {
-    std::optional<std::filesystem::path> path =
-        m_view.askOpenFile({std::string(kEventsFilter), m_path.parent_path(), {}, "ini", false});
+    std::optional<std::filesystem::path> path = m_dialogs.OpenFileName(
+        {std::string(kEventsFilter), m_path.parent_path(), {}, "ini", false});
     if (!path)
         return;
     m_path = *path;

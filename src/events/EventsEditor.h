@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/Folders.h"
+#include "ui/Dialogs.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -29,7 +30,8 @@ struct EditorLevel {
 // which FireEvent reads them.
 class EventsEditor {
 public:
-    EventsEditor(Folders folders, std::filesystem::path eventsFile, EventsEditorView& view);
+    EventsEditor(Folders folders, std::filesystem::path eventsFile, EventsEditorView& view,
+                 Dialogs& dialogs);
 
     // The setting to store as EventsFile, relative to the data folder when inside it.
     std::function<void(const std::string& setting)> OnEventsFileChanged;
@@ -77,6 +79,7 @@ private:
     Folders m_folders;
     std::filesystem::path m_path;
     EventsEditorView& m_view;
+    Dialogs& m_dialogs;
     bool m_enabled = false;
     std::vector<EditorLevel> m_levels;
     std::optional<std::size_t> m_selected;

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "interpreter/EditorDialogs.h"
-
 namespace kelrin {
 
 // The "Automated Events & Controls" window as its logic sees it.
-class EventsEditorView : public virtual EditorDialogs {
+class EventsEditorView {
 public:
     // Levels were added, removed or renamed: rebuild the level list.
     virtual void levelsChanged() = 0;

@@ -7,6 +7,8 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -45,6 +47,26 @@ TModalResult QtDialogs::AskYesNoCancel(const std::string& title, const std::stri
     if (answer == QMessageBox::Yes)
         return TModalResult::mrYes;
     return answer == QMessageBox::No ? TModalResult::mrNo : TModalResult::mrCancel;
+}
+
+bool QtDialogs::AskYesNo(const std::string& title, const std::string& text, bool yesIsDefault) {
+    return QMessageBox::question(
+               m_parent, fromBytes(title), fromBytes(text), QMessageBox::Yes | QMessageBox::No,
+               yesIsDefault ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
+}
+
+std::optional<std::string> QtDialogs::AskText(const std::string& title, const std::string& prompt,
+                                              const std::string& proposed) {
+    bool accepted = false;
+    const QString text = QInputDialog::getText(m_parent, fromBytes(title), fromBytes(prompt),
+                                               QLineEdit::Normal, fromBytes(proposed), &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return toBytes(text);
+}
+
+void QtDialogs::ShowError(const std::string& text) {
+    QMessageBox::critical(m_parent, QString(), fromBytes(text));
 }
 
 std::optional<std::filesystem::path> QtDialogs::askFile(const FileDialogOptions& options,

@@ -21,9 +21,13 @@ public:
         : m_parent(parent) {}
 
     TModalResult AskYesNoCancel(const std::string& title, const std::string& text) override;
+    bool AskYesNo(const std::string& title, const std::string& text, bool yesIsDefault) override;
+    std::optional<std::string> AskText(const std::string& title, const std::string& prompt,
+                                       const std::string& proposed) override;
     std::optional<std::filesystem::path> SaveFileName(const FileDialogOptions& options) override;
     std::optional<std::filesystem::path> OpenFileName(const FileDialogOptions& options) override;
     std::optional<TColor> PickColor() override;
+    void ShowError(const std::string& text) override;
     void OpenDocument(const std::filesystem::path& file) override;
 
 private:

@@ -53,10 +53,12 @@ std::string scriptFileName(std::string_view entryName) {
 
 } // namespace
 
-AliasEditor::AliasEditor(Folders folders, std::filesystem::path aliasFile, AliasEditorView& view)
+AliasEditor::AliasEditor(Folders folders, std::filesystem::path aliasFile, AliasEditorView& view,
+                         Dialogs& dialogs)
     : m_folders(std::move(folders))
     , m_aliasFile(std::move(aliasFile))
-    , m_view(view) {}
+    , m_view(view)
+    , m_dialogs(dialogs) {}
 
 bool AliasEditor::open() {
     readFrom(m_aliasFile);
@@ -70,7 +72,7 @@ void AliasEditor::readFrom(const std::filesystem::path& path) {
     FileContents contents = readWholeFile(path);
     m_readError = contents.status == FileContents::Status::Failed ? contents.error : "";
     if (!m_readError.empty())
-        m_view.showError(m_readError);
+        m_dialogs.ShowError(m_readError);
     m_items.clear();
     m_item.reset();
     AliasTable table = AliasTable::parse(contents.bytes);
@@ -129,8 +131,8 @@ void AliasEditor::selectFile(std::size_t index) {
         return;
     FileContents contents = readWholeFile(scriptsFolder() / m_files[index]);
     if (contents.status != FileContents::Status::Ok) {
-        m_view.showError(contents.error.empty() ? m_files[index] + ": file not found"
-                                                : contents.error);
+        m_dialogs.ShowError(contents.error.empty() ? m_files[index] + ": file not found"
+                                                   : contents.error);
         return;
     }
     if (!leaveFile())
@@ -145,12 +147,12 @@ void AliasEditor::selectFile(std::size_t index) {
 // the question comes whenever a changed file is left; when saving fails, it stays selected.
 bool AliasEditor::leaveFile() {
     if (m_file && m_fileChanged &&
-        m_view.askYesNo("Aliases",
-                        "File " + inQuotes(m_files[*m_file]) + " has been modified. Save?\"",
-                        true)) {
+        m_dialogs.AskYesNo("Aliases",
+                           "File " + inQuotes(m_files[*m_file]) + " has been modified. Save?\"",
+                           true)) {
         FileResult written = writeFileAtomically(scriptsFolder() / m_files[*m_file], m_fileText);
         if (!written) {
-            m_view.showError(written.error);
+            m_dialogs.ShowError(written.error);
             return false;
         }
     }
@@ -179,14 +181,14 @@ std::optional<std::size_t> AliasEditor::find(std::string_view name) const {
 // A ":" or a line break in a name would split the entry differently when the file is read.
 std::optional<std::string> AliasEditor::askName(const std::string& title, const std::string& prompt,
                                                 const std::string& proposed) {
-    std::optional<std::string> answer = m_view.askText(title, prompt, proposed);
+    std::optional<std::string> answer = m_dialogs.AskText(title, prompt, proposed);
     if (!answer)
         return std::nullopt;
     std::string name = toUpperAscii(trimmed(*answer));
     if (name.empty())
         return std::nullopt;
     if (name.find_first_of(":\r\n") != std::string::npos) {
-        m_view.showError("An alias name cannot contain \":\" or a line break.");
+        m_dialogs.ShowError("An alias name cannot contain \":\" or a line break.");
         return std::nullopt;
     }
     return name;
@@ -199,8 +201,8 @@ void AliasEditor::add() {
         return;
     AliasEditorItem item{{true, *name, {}}, groupOf(*name), {}};
     if (std::optional<std::size_t> existing = find(*name)) {
-        if (!m_view.askYesNo(std::string(kReplaceTitle),
-                             "Alias " + inQuotes(*name) + " already exists. Replace?", false))
+        if (!m_dialogs.AskYesNo(std::string(kReplaceTitle),
+                                "Alias " + inQuotes(*name) + " already exists. Replace?", false))
             return;
         item = std::move(m_items[*existing]);
         item.alias.Body.clear();
@@ -238,37 +240,38 @@ void AliasEditor::extractScript() {
         return;
     const TAliasStruct& alias = m_items[*m_item].alias;
     std::optional<std::filesystem::path> path =
-        m_view.askSaveFile({"Kelrin script files (*.ops)|*.ops|All Files (*.*)|*.*",
-                            scriptsFolder(), scriptFileName(alias.Name), "ops", false});
+        m_dialogs.SaveFileName({"Kelrin script files (*.ops)|*.ops|All Files (*.*)|*.*",
+                                scriptsFolder(), scriptFileName(alias.Name), "ops", false});
     if (!path)
         return;
     std::error_code error;
     if (std::filesystem::exists(*path, error) &&
-        m_view.askYesNoCancel("Warning!", "File already exists. Overwrite?") != DialogAnswer::Yes)
+        m_dialogs.AskYesNoCancel("Warning!", "File already exists. Overwrite?") !=
+            TModalResult::mrYes)
         return;
     if (FileResult written = writeFileAtomically(*path, alias.Body); !written)
-        m_view.showError(written.error);
+        m_dialogs.ShowError(written.error);
     listFiles();
     m_view.entriesChanged();
 }
 
 void AliasEditor::addScript() {
-    std::optional<std::filesystem::path> path =
-        m_view.askOpenFile({"Object pascal scripts (*.ops)|*.ops", scriptsFolder(), {}, {}, false});
+    std::optional<std::filesystem::path> path = m_dialogs.OpenFileName(
+        {"Object pascal scripts (*.ops)|*.ops", scriptsFolder(), {}, {}, false});
     if (!path)
         return;
     FileContents contents = readWholeFile(*path);
     if (contents.status != FileContents::Status::Ok) {
-        m_view.showError(contents.error.empty() ? path->string() + ": file not found"
-                                                : contents.error);
+        m_dialogs.ShowError(contents.error.empty() ? path->string() + ": file not found"
+                                                   : contents.error);
         return;
     }
     std::string name = "[" + toUpperAscii(path->stem().string()) + "]";
     std::string text = bodyToEditorText(editorTextToBody(contents.bytes));
     std::optional<std::size_t> existing = find(name);
     if (existing) {
-        if (!m_view.askYesNo(std::string(kReplaceTitle),
-                             "Script " + inQuotes(name) + " already exists. Replace?", false))
+        if (!m_dialogs.AskYesNo(std::string(kReplaceTitle),
+                                "Script " + inQuotes(name) + " already exists. Replace?", false))
             return;
         m_items[*existing].alias.Body = std::move(text);
         m_items[*existing].alias.Modified = true;
@@ -280,7 +283,7 @@ void AliasEditor::addScript() {
 
 bool AliasEditor::writeTo(const std::filesystem::path& path) {
     if (!m_readError.empty() && path == m_aliasFile) {
-        m_view.showError("Not saved: the alias file could not be read. " + m_readError);
+        m_dialogs.ShowError("Not saved: the alias file could not be read. " + m_readError);
         return false;
     }
     std::vector<AliasEntry> entries;
@@ -288,7 +291,7 @@ bool AliasEditor::writeTo(const std::filesystem::path& path) {
         entries.push_back({item.alias.Name,
                            item.alias.Modified ? editorTextToBody(item.alias.Body) : item.stored});
     if (FileResult written = writeFileAtomically(path, aliasFileText(entries)); !written) {
-        m_view.showError(written.error);
+        m_dialogs.ShowError(written.error);
         return false;
     }
     for (std::size_t i = 0; i < m_items.size(); ++i)
@@ -317,7 +320,7 @@ bool AliasEditor::save() {
     if (m_file && m_fileChanged) {
         FileResult written = writeFileAtomically(scriptsFolder() / m_files[*m_file], m_fileText);
         if (!written) {
-            m_view.showError(written.error);
+            m_dialogs.ShowError(written.error);
             return false;
         }
         m_fileChanged = false;
@@ -330,8 +333,8 @@ bool AliasEditor::save() {
 
 bool AliasEditor::saveAs() {
     std::optional<std::filesystem::path> path =
-        m_view.askSaveFile({std::string(kAliasFileFilter), m_aliasFile.parent_path(),
-                            m_aliasFile.filename().string(), "kaf", true});
+        m_dialogs.SaveFileName({std::string(kAliasFileFilter), m_aliasFile.parent_path(),
+                                m_aliasFile.filename().string(), "kaf", true});
     if (!path || !writeTo(*path))
         return false;
     clearScriptCaches();
@@ -340,7 +343,7 @@ bool AliasEditor::saveAs() {
 }
 
 void AliasEditor::load() {
-    std::optional<std::filesystem::path> path = m_view.askOpenFile(
+    std::optional<std::filesystem::path> path = m_dialogs.OpenFileName(
         {std::string(kAliasFileFilter), m_aliasFile.parent_path(), {}, "kaf", false});
     if (!path || !leaveFile())
         return;

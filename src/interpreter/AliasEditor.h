@@ -3,6 +3,7 @@
 #include "config/Folders.h"
 #include "interpreter/AliasKind.h"
 #include "interpreter/TAliasStruct.h"
+#include "ui/Dialogs.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -30,7 +31,8 @@ struct AliasEditorItem {
 class AliasEditor {
 public:
     // aliasFile is where AliasFile points now.
-    AliasEditor(Folders folders, std::filesystem::path aliasFile, AliasEditorView& view);
+    AliasEditor(Folders folders, std::filesystem::path aliasFile, AliasEditorView& view,
+                Dialogs& dialogs);
 
     // The setting to store as AliasFile, relative to the data folder when inside it.
     std::function<void(const std::string& setting)> OnAliasFileChanged;
@@ -83,6 +85,7 @@ private:
     Folders m_folders;
     std::filesystem::path m_aliasFile;
     AliasEditorView& m_view;
+    Dialogs& m_dialogs;
     std::vector<AliasEditorItem> m_items;
     std::vector<std::string> m_files;
     std::optional<std::size_t> m_item;

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "interpreter/EditorDialogs.h"
-
 namespace kelrin {
 
 // The "Aliases" window as its logic sees it.
-class AliasEditorView : public virtual EditorDialogs {
+class AliasEditorView {
 public:
     // Entries or files were added, removed, renamed or reordered: rebuild the tree.
     virtual void entriesChanged() = 0;

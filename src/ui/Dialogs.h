@@ -26,9 +26,14 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
     virtual TModalResult AskYesNoCancel(const std::string& title, const std::string& text) = 0;
+    virtual bool AskYesNo(const std::string& title, const std::string& text, bool yesIsDefault) = 0;
+    // The text entered, or nothing when cancelled.
+    virtual std::optional<std::string> AskText(const std::string& title, const std::string& prompt,
+                                               const std::string& proposed) = 0;
     virtual std::optional<std::filesystem::path> SaveFileName(const FileDialogOptions& options) = 0;
     virtual std::optional<std::filesystem::path> OpenFileName(const FileDialogOptions& options) = 0;
     virtual std::optional<TColor> PickColor() = 0;
+    virtual void ShowError(const std::string& text) = 0;
 };
 
 } // namespace kelrin

@@ -1,7 +1,7 @@
 #include "events/EventsEditor.h"
 
 #include "EventsTestFile.h"
-#include "ScriptedEditorDialogs.h"
+#include "ScriptedDialogs.h"
 #include "events/EventsEditorView.h"
 #include "events/EventsFile.h"
 
@@ -16,7 +16,7 @@ void PrintTo(const EditorLevel& level, std::ostream* out) {
 
 namespace {
 
-class RecordingEventsView : public EventsEditorView, public test::ScriptedEditorDialogs {
+class RecordingEventsView : public EventsEditorView, public test::ScriptedDialogs {
 public:
     void levelsChanged() override { ++rebuilt; }
     void selectionChanged() override { ++selections; }
@@ -52,7 +52,7 @@ protected:
 
     test::EventsTestFile file;
     RecordingEventsView view;
-    EventsEditor editor{Folders(file.temp / "program", file.temp.path()), file.path, view};
+    EventsEditor editor{Folders(file.temp / "program", file.temp.path()), file.path, view, view};
     Lines settings;
 };
 
@@ -140,7 +140,7 @@ TEST_F(EventsEditorTest, SaveAsAndLoadChooseAnotherFile) {
     EXPECT_EQ(editor.eventsFile(), file.temp / "copy.ini");
     EXPECT_EQ(settings, (Lines{"copy.ini"}));
     EXPECT_EQ(view.fileRequests[0],
-              (FileDialogRequest{"Events files (*.ini)|*.ini|All Files (*.*)|*.*", file.temp.path(),
+              (FileDialogOptions{"Events files (*.ini)|*.ini|All Files (*.*)|*.*", file.temp.path(),
                                  "events.ini", "ini", true}));
 
     ASSERT_TRUE(writeFileAtomically(file.temp / "other.ini",
@@ -161,7 +161,7 @@ TEST_F(EventsEditorTest, PrintsTheSelectedLevel) {
 TEST_F(EventsEditorTest, AnUnreadableFileIsNotWrittenOver) {
     std::filesystem::path folder = file.temp / "folder.ini";
     std::filesystem::create_directory(folder);
-    EventsEditor broken(Folders(file.temp / "program", file.temp.path()), folder, view);
+    EventsEditor broken(Folders(file.temp / "program", file.temp.path()), folder, view, view);
     EXPECT_FALSE(broken.open());
     EXPECT_FALSE(broken.save());
     EXPECT_FALSE(view.closed);

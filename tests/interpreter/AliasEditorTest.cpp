@@ -1,6 +1,6 @@
 #include "interpreter/AliasEditor.h"
 
-#include "ScriptedEditorDialogs.h"
+#include "ScriptedDialogs.h"
 #include "TemporaryFolder.h"
 #include "base/AtomicFile.h"
 #include "interpreter/AliasEditorView.h"
@@ -10,7 +10,7 @@
 namespace kelrin {
 namespace {
 
-class RecordingAliasView : public AliasEditorView, public test::ScriptedEditorDialogs {
+class RecordingAliasView : public AliasEditorView, public test::ScriptedDialogs {
 public:
     void entriesChanged() override { ++rebuilt; }
     void selectionChanged() override { ++selections; }
@@ -51,7 +51,7 @@ protected:
     test::TemporaryFolder temp;
     std::filesystem::path aliasPath = temp / "Aliases.kaf";
     RecordingAliasView view;
-    AliasEditor editor{Folders(temp / "program", temp.path()), aliasPath, view};
+    AliasEditor editor{Folders(temp / "program", temp.path()), aliasPath, view, view};
     std::vector<std::string> settings;
     std::vector<std::string> executed;
 };
@@ -143,7 +143,7 @@ TEST_F(AliasEditorTest, SaveWritesEditsTerminatedAndKeepsUntouchedEntriesAsRead)
 TEST_F(AliasEditorTest, AFileThatCouldNotBeReadIsNeverWrittenOver) {
     std::filesystem::path folder = temp / "folder.kaf";
     std::filesystem::create_directory(folder);
-    AliasEditor broken(Folders(temp / "program", temp.path()), folder, view);
+    AliasEditor broken(Folders(temp / "program", temp.path()), folder, view, view);
     EXPECT_FALSE(broken.open());
     EXPECT_FALSE(broken.save());
     EXPECT_FALSE(view.closed);
@@ -159,7 +159,7 @@ TEST_F(AliasEditorTest, ExtractScriptSavesOnlyWhenAllowedToOverwrite) {
     editor.selectItem(1);
     view.saveFiles = {temp / "Scripts/hello.ops", temp / "Scripts/hello.ops",
                       temp / "Scripts/hello.ops"};
-    view.yesNoCancel = {DialogAnswer::No, DialogAnswer::Yes};
+    view.yesNoCancel = {TModalResult::mrNo, TModalResult::mrYes};
     editor.extractScript();
     EXPECT_EQ(fileText(temp / "Scripts/hello.ops"), "begin\r\nend.\r\n");
     EXPECT_EQ(editor.files(), (Names{"hello.ops", "tools.ops"}));
@@ -170,7 +170,7 @@ TEST_F(AliasEditorTest, ExtractScriptSavesOnlyWhenAllowedToOverwrite) {
     EXPECT_EQ(fileText(temp / "Scripts/hello.ops"), "changed");
 
     EXPECT_EQ(view.fileRequests.front(),
-              (FileDialogRequest{"Kelrin script files (*.ops)|*.ops|All Files (*.*)|*.*",
+              (FileDialogOptions{"Kelrin script files (*.ops)|*.ops|All Files (*.*)|*.*",
                                  temp / "Scripts", "hello.ops", "ops", false}));
     EXPECT_EQ(view.asked.back(), "Warning!|File already exists. Overwrite?");
 }
@@ -192,7 +192,7 @@ TEST_F(AliasEditorTest, AddScriptMakesABracketedEntryOrReplacesOneOnYes) {
     EXPECT_EQ(editor.selectedItem(), 2u);
     EXPECT_EQ(view.asked.back(),
               "Replace alias definition...|Script \"[HELLO]\" already exists. Replace?");
-    EXPECT_EQ(view.fileRequests.front(), (FileDialogRequest{"Object pascal scripts (*.ops)|*.ops",
+    EXPECT_EQ(view.fileRequests.front(), (FileDialogOptions{"Object pascal scripts (*.ops)|*.ops",
                                                             temp / "Scripts", "", "", false}));
 }
 
@@ -247,7 +247,7 @@ TEST_F(AliasEditorTest, LoadAndSaveAsChooseAnotherFile) {
     EXPECT_EQ(settings, (Names{"sets/other.kaf", "elsewhere/copy.kaf"}));
     EXPECT_FALSE(view.closed);
     EXPECT_EQ(view.fileRequests.back(),
-              (FileDialogRequest{"Kelrin Alias File (*.kaf)|*.kaf|All Files (*.)|*.*",
+              (FileDialogOptions{"Kelrin Alias File (*.kaf)|*.kaf|All Files (*.)|*.*",
                                  temp / "sets", "other.kaf", "kaf", true}));
 }
 

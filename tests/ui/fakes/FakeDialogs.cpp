@@ -7,6 +7,17 @@ TModalResult FakeDialogs::AskYesNoCancel(const std::string& title, const std::st
     return answer;
 }
 
+bool FakeDialogs::AskYesNo(const std::string& title, const std::string& text, bool) {
+    questions.push_back(title + ": " + text);
+    return answer == TModalResult::mrYes;
+}
+
+std::optional<std::string> FakeDialogs::AskText(const std::string& title, const std::string& prompt,
+                                                const std::string&) {
+    questions.push_back(title + ": " + prompt);
+    return text;
+}
+
 std::optional<std::filesystem::path> FakeDialogs::SaveFileName(const FileDialogOptions& options) {
     fileRequests.push_back(options);
     return file;
@@ -20,6 +31,10 @@ std::optional<std::filesystem::path> FakeDialogs::OpenFileName(const FileDialogO
 std::optional<TColor> FakeDialogs::PickColor() {
     questions.push_back("colour");
     return color;
+}
+
+void FakeDialogs::ShowError(const std::string& text) {
+    errors.push_back(text);
 }
 
 void FakeDialogs::OpenDocument(const std::filesystem::path& file) {

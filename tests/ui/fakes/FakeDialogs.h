@@ -13,18 +13,24 @@ namespace kelrin::test {
 class FakeDialogs : public Dialogs, public DesktopShell {
 public:
     TModalResult AskYesNoCancel(const std::string& title, const std::string& text) override;
+    bool AskYesNo(const std::string& title, const std::string& text, bool yesIsDefault) override;
+    std::optional<std::string> AskText(const std::string& title, const std::string& prompt,
+                                       const std::string& proposed) override;
     std::optional<std::filesystem::path> SaveFileName(const FileDialogOptions& options) override;
     std::optional<std::filesystem::path> OpenFileName(const FileDialogOptions& options) override;
     std::optional<TColor> PickColor() override;
+    void ShowError(const std::string& text) override;
     void OpenDocument(const std::filesystem::path& file) override;
 
     TModalResult answer = TModalResult::mrCancel;
     std::optional<std::filesystem::path> file;
     std::optional<TColor> color;
+    std::optional<std::string> text; // the answer to text prompts; nothing cancels
 
     std::vector<std::string> questions;
     std::vector<FileDialogOptions> fileRequests;
     std::vector<std::filesystem::path> opened;
+    std::vector<std::string> errors;
 };
 
 } // namespace kelrin::test

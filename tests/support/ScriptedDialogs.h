@@ -1,6 +1,6 @@
 #pragma once
 
-#include "interpreter/EditorDialogs.h"
+#include "ui/Dialogs.h"
 
 #include <deque>
 #include <string>
@@ -8,43 +8,48 @@
 
 namespace kelrin::test {
 
-// Answers the editors' prompts from queues, as a user would, and records every question as
-// "title|text" (with "|proposed" for text prompts). An empty queue cancels text prompts and
-// file dialogs and takes a question's default button.
-class ScriptedEditorDialogs : public virtual EditorDialogs {
+// Answers prompts from queues, as a user would, and records every question as "title|text"
+// (with "|proposed" for text prompts). An empty queue cancels text prompts, file and colour
+// dialogs and takes a question's default button.
+class ScriptedDialogs : public Dialogs {
 public:
-    std::optional<std::string> askText(const std::string& title, const std::string& prompt,
+    std::optional<std::string> AskText(const std::string& title, const std::string& prompt,
                                        const std::string& proposed) override {
         asked.push_back(title + "|" + prompt + "|" + proposed);
         return next(texts, std::optional<std::string>());
     }
-    bool askYesNo(const std::string& title, const std::string& question,
+    bool AskYesNo(const std::string& title, const std::string& question,
                   bool yesIsDefault) override {
         asked.push_back(title + "|" + question);
         return next(yesNo, yesIsDefault);
     }
-    DialogAnswer askYesNoCancel(const std::string& title, const std::string& question) override {
+    TModalResult AskYesNoCancel(const std::string& title, const std::string& question) override {
         asked.push_back(title + "|" + question);
-        return next(yesNoCancel, DialogAnswer::Cancel);
+        return next(yesNoCancel, TModalResult::mrCancel);
     }
-    std::optional<std::filesystem::path> askOpenFile(const FileDialogRequest& request) override {
+    std::optional<std::filesystem::path> OpenFileName(const FileDialogOptions& request) override {
         fileRequests.push_back(request);
         return next(openFiles, std::optional<std::filesystem::path>());
     }
-    std::optional<std::filesystem::path> askSaveFile(const FileDialogRequest& request) override {
+    std::optional<std::filesystem::path> SaveFileName(const FileDialogOptions& request) override {
         fileRequests.push_back(request);
         return next(saveFiles, std::optional<std::filesystem::path>());
     }
-    void showError(const std::string& text) override { errors.push_back(text); }
+    std::optional<TColor> PickColor() override {
+        asked.push_back("colour");
+        return next(colors, std::optional<TColor>());
+    }
+    void ShowError(const std::string& text) override { errors.push_back(text); }
 
     std::deque<std::optional<std::string>> texts;
     std::deque<bool> yesNo;
-    std::deque<DialogAnswer> yesNoCancel;
+    std::deque<TModalResult> yesNoCancel;
     std::deque<std::optional<std::filesystem::path>> openFiles;
     std::deque<std::optional<std::filesystem::path>> saveFiles;
+    std::deque<std::optional<TColor>> colors;
 
     std::vector<std::string> asked;
-    std::vector<FileDialogRequest> fileRequests;
+    std::vector<FileDialogOptions> fileRequests;
     std::vector<std::string> errors;
 
 private:
