@@ -41,50 +41,8 @@ const std::vector<std::string>& busyChannelLines() {
     return lines;
 }
 
-void assignNoOpHandlers(TZeZI& e) {
-    using S = const std::string&;
-    e.OnServerError = [](S) {};
-    e.OnSend = [](S) {};
-    e.OnRaw = [](S) {};
-    e.OnCallBack = [](S, bool&) {};
-    e.OnPing = [](S) {};
-    e.OnCommand = [](S, S, S, S) {};
-    e.OnServerMsg = [](S) {};
-    e.OnPrivMsg = [](S, S, S, S) {};
-    e.OnNotice = [](S, S, S) {};
-    e.OnAction = [](S, S, S, S) {};
-    e.OnSound = [](S, S, S, S) {};
-    e.OnDCC = [](S, S, S) {};
-    e.OnCTCPRequest = [](S, S, S, S) {};
-    e.OnCTCPReply = [](S, S, S, S) {};
-    e.OnJoin = [](S, S, S) {};
-    e.OnPart = [](S, S, S, S) {};
-    e.OnKick = [](S, S, S, S, S) {};
-    e.OnQuit = [](S, S, S) {};
-    e.OnNick = [](S, S, S) {};
-    e.OnChannelMode = [](S, S, S, S) {};
-    e.OnUserMode = [](S) {};
-    e.OnInvite = [](S, S, S) {};
-    e.OnKill = [](S, S, S) {};
-    e.OnTopicChange = [](S, S, S) {};
-    e.OnLoggedIn = [](S, S) {};
-    e.OnNumeric = [](int, S, S, S) {};
-    e.OnError = [](int, S) {};
-    e.OnInfo = [](S) {};
-    e.OnWhoIS = [](S) {};
-    e.OnWho = [](S) {};
-    e.OnNames = [](S, S) {};
-    e.OnNamesEnd = [](S, S) {};
-    e.OnTopic = [](S, S) {};
-    e.OnTopicInfo = [](S, S, const DateTime&) {};
-    e.OnChanModeIs = [](S, S) {};
-    e.OnMOTD = [](S) {};
-    e.OnMOTDEnd = [](S) {};
-    e.OnListBegin = [] {};
-    e.OnList = [](S) {};
-    e.OnListEnd = [] {};
-    e.OnIRCX = [](S, S) {};
-    e.OnIRCXError = [](S, S) {};
+void assignNoOpHandlers(TZeZI& engine) {
+    forEachEvent(engine, [](std::string_view, auto& slot) { slot = [](auto&&...) {}; });
 }
 
 } // namespace kelrin::bench

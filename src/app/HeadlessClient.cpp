@@ -31,12 +31,43 @@ ServerAddress parseServerAddress(const std::string& text) {
     return address;
 }
 
+void addArgument(std::string& line, const std::string& text) {
+    line += text;
+}
+
+void addArgument(std::string& line, int number) {
+    line += std::to_string(number);
+}
+
+void addArgument(std::string& line, const DateTime& when) {
+    line += when.format("yyyy-mm-dd hh:nn:ss");
+}
+
+void addArgument(std::string& line, const Certificate& leaf) {
+    line += leaf.subject.commonName;
+}
+
+void addArgument(std::string& line, bool flag) {
+    line += flag ? "true" : "false";
+}
+
+// "OnKick(nick|address|#channel|person|reason)": an event without words of its own.
+template <class... Args>
+std::string eventLine(std::string_view name, const Args&... args) {
+    std::string line(name);
+    line += '(';
+    [[maybe_unused]] std::size_t index = 0;
+    ((line += index++ > 0 ? "|" : "", addArgument(line, args)), ...);
+    return line + ')';
+}
+
 } // namespace
 
 HeadlessClient::HeadlessClient(TZeZI& engine, Print print, std::string nick)
     : m_engine(engine)
     , m_print(std::move(print))
     , m_nick(std::move(nick)) {
+    printEveryEvent();
     assignEvents();
     assignMessageEvents();
     assignNumericEvents();
@@ -74,7 +105,7 @@ void HeadlessClient::connectTo(const std::string& text) {
         m_print("Usage: /server host[:port], or host:+port for TLS");
         return;
     }
-    if (m_engine.State != TSessionState::ssDisconnected)
+    if (m_engine.State() != TSessionState::ssDisconnected)
         m_engine.Disconnect();
     m_engine.Host = address.host;
     m_engine.Port = address.port;
@@ -89,12 +120,28 @@ void HeadlessClient::connectTo(const std::string& text) {
 }
 
 void HeadlessClient::leave(const std::string& message) {
-    if (m_engine.State != TSessionState::ssDisconnected)
+    if (m_engine.State() != TSessionState::ssDisconnected)
         m_engine.Quit(message);
+}
+
+// Every event is printed; the ones that come with every line (or only echo what was sent)
+// stay quiet, and the common ones get words of their own below.
+void HeadlessClient::printEveryEvent() {
+    TZeZI& e = m_engine;
+    forEachEvent(e, [this](std::string_view name, auto& slot) {
+        slot = [this, name](const auto&... args) { m_print(eventLine(name, args...)); };
+    });
+    e.OnRaw = nullptr;
+    e.OnCallBack = nullptr;
+    e.OnCommand = nullptr;
+    e.OnPing = nullptr;
+    e.OnSend = nullptr;
+    e.OnPreConnection = nullptr;
 }
 
 void HeadlessClient::assignEvents() {
     TZeZI& e = m_engine;
+    e.OnTlsStart = [this] { m_print("Starting TLS"); };
     e.OnConnect = [this] { m_print("Connected"); };
     e.OnDisConnect = [this] { m_print("Disconnected"); };
     e.OnServerError = [this](const std::string& text) { m_print("Error: " + text); };

@@ -8,8 +8,9 @@
 namespace kelrin {
 
 // The text front end over one protocol engine: typed lines in, one printed line per thing
-// that happens. "/server host[:port]" connects ("+" before the port asks for TLS), "/quit
-// [message]" leaves, "/" and a command sends that command, anything else goes out as typed.
+// that happens (events without words of their own as "OnName(arg|arg)"). "/server host[:port]"
+// connects ("+" before the port asks for TLS), "/quit [message]" leaves, "/" and a command sends
+// that command, anything else goes out as typed.
 class HeadlessClient {
 public:
     using Print = std::function<void(const std::string& line)>;
@@ -22,6 +23,7 @@ public:
     void endOfInput();
 
 private:
+    void printEveryEvent();
     void assignEvents();
     void assignMessageEvents();
     void assignNumericEvents();

@@ -3,6 +3,7 @@
 #include "platform/Certificate.h"
 #include "platform/SocketError.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -39,6 +40,9 @@ public:
     virtual void startClientTls(const TlsOptions& options) = 0;
     // Queues the bytes for sending; false when the stream cannot take them.
     virtual bool write(std::string_view bytes) = 0;
+    // Bytes written that have not been handed to the network yet: they grow while the peer
+    // does not read.
+    virtual std::size_t bytesToWrite() const = 0;
     virtual void close() = 0;
 
     virtual State state() const = 0;

@@ -1,7 +1,6 @@
 #include "protocol/CommandTable.h"
 
 #include "base/WordSplitter.h"
-#include "protocol/FireEvent.h"
 #include "protocol/MessageCommands.h"
 #include "protocol/TZeZI.h"
 
@@ -11,80 +10,101 @@ namespace kelrin {
 
 namespace {
 
-std::string stripped(std::string_view text) {
-    return std::string(stripColon(text));
+std::string text(std::string_view view) {
+    return std::string(view);
 }
 
-void nothingFurther(TZeZI&, const CommandLine&) {}
-
-void joinCommand(TZeZI& engine, const CommandLine& line) {
-    fireEvent(engine.OnJoin, line.nick, line.address, stripped(line.rest));
+std::string stripped(std::string_view view) {
+    return std::string(stripColon(view));
 }
 
-void partCommand(TZeZI& engine, const CommandLine& line) {
-    WordSplitter words;
-    const std::string channel(words.FirstWord(stripColon(line.rest)));
-    fireEvent(engine.OnPart, line.nick, line.address, channel, stripped(words.RestText()));
+// PART and KICK read their words once a leading ':' is taken off the text after the command:
+// ":#x bye" gives "#x" and "bye", and ": #x bye" the same.
+class StrippedWords {
+public:
+    explicit StrippedWords(const ParsedLine& line)
+        : m_line(line)
+        , m_skip(line.word(0) == ":" ? 1 : 0) {}
+
+    std::string word(std::size_t index) const {
+        const std::string_view word = m_line.word(index + m_skip);
+        return text(index + m_skip == 0 ? stripColon(word) : word);
+    }
+    std::string_view restAfter(std::size_t count) const { return m_line.restAfter(count + m_skip); }
+
+private:
+    const ParsedLine& m_line;
+    std::size_t m_skip;
+};
+
+void nothingFurther(LineContext&, const ParsedLine&) {}
+
+void joinCommand(LineContext& c, const ParsedLine& line) {
+    fireEvent(c.engine.OnJoin, text(line.nick()), text(line.address()),
+              stripped(line.restAfter(0)));
 }
 
-void kickCommand(TZeZI& engine, const CommandLine& line) {
-    WordSplitter words;
-    const std::string channel(words.FirstWord(stripColon(line.rest)));
-    const std::string person(words.NextWord());
-    fireEvent(engine.OnKick, line.nick, line.address, channel, person, stripped(words.RestText()));
+void partCommand(LineContext& c, const ParsedLine& line) {
+    const StrippedWords words(line);
+    fireEvent(c.engine.OnPart, text(line.nick()), text(line.address()), words.word(0),
+              stripped(words.restAfter(1)));
 }
 
-void modeCommand(TZeZI& engine, const CommandLine& line) {
-    WordSplitter words;
-    const std::string target(words.FirstWord(line.rest));
-    const std::string_view modes = words.RestText();
+void kickCommand(LineContext& c, const ParsedLine& line) {
+    const StrippedWords words(line);
+    fireEvent(c.engine.OnKick, text(line.nick()), text(line.address()), words.word(0),
+              words.word(1), stripped(words.restAfter(2)));
+}
+
+void modeCommand(LineContext& c, const ParsedLine& line) {
+    const std::string target = text(line.word(0));
+    const std::string_view modes = line.restAfter(1);
     if (target.empty())
         return;
     if (target.front() == '#')
-        fireEvent(engine.OnChannelMode, line.nick, line.address, target, std::string(modes));
-    else if (target == engine.CurrentNick)
-        fireEvent(engine.OnUserMode, stripped(modes));
+        fireEvent(c.engine.OnChannelMode, text(line.nick()), text(line.address()), target,
+                  text(modes));
+    else if (target == c.kept.currentNick)
+        fireEvent(c.engine.OnUserMode, stripped(modes));
     else
-        fireEvent(engine.OnIRCX, std::string("MODE"), target + " " + stripped(modes));
+        fireEvent(c.engine.OnIRCX, std::string("MODE"), target + " " + stripped(modes));
 }
 
-void nickCommand(TZeZI& engine, const CommandLine& line) {
-    const std::string newNick = stripped(line.rest);
-    if (line.nick == engine.CurrentNick)
-        engine.CurrentNick = newNick;
-    fireEvent(engine.OnNick, line.nick, line.address, newNick);
+void nickCommand(LineContext& c, const ParsedLine& line) {
+    const std::string newNick = stripped(line.restAfter(0));
+    if (line.nick() == c.kept.currentNick)
+        c.kept.currentNick = newNick;
+    fireEvent(c.engine.OnNick, text(line.nick()), text(line.address()), newNick);
 }
 
-void quitCommand(TZeZI& engine, const CommandLine& line) {
-    fireEvent(engine.OnQuit, line.nick, line.address, stripped(line.rest));
+void quitCommand(LineContext& c, const ParsedLine& line) {
+    fireEvent(c.engine.OnQuit, text(line.nick()), text(line.address()),
+              stripped(line.restAfter(0)));
 }
 
-void inviteCommand(TZeZI& engine, const CommandLine& line) {
-    WordSplitter words;
-    words.FirstWord(line.rest); // the invited nick: this client
-    fireEvent(engine.OnInvite, line.nick, line.address, stripped(words.RestText()));
+// The first word is the invited nick: this client.
+void inviteCommand(LineContext& c, const ParsedLine& line) {
+    fireEvent(c.engine.OnInvite, text(line.nick()), text(line.address()),
+              stripped(line.restAfter(1)));
 }
 
-void killCommand(TZeZI& engine, const CommandLine& line) {
-    WordSplitter words;
-    const std::string victim(words.FirstWord(line.rest));
-    words.NextWord(); // the kill path
-    fireEvent(engine.OnKill, line.nick, victim, std::string(words.RestText()));
+// The second word, the kill path, is dropped.
+void killCommand(LineContext& c, const ParsedLine& line) {
+    fireEvent(c.engine.OnKill, text(line.nick()), text(line.word(0)), text(line.restAfter(2)));
 }
 
-void topicCommand(TZeZI& engine, const CommandLine& line) {
-    WordSplitter words;
-    const std::string channel(words.FirstWord(line.rest));
-    fireEvent(engine.OnTopicChange, channel, line.nick, stripped(words.RestText()));
+void topicCommand(LineContext& c, const ParsedLine& line) {
+    fireEvent(c.engine.OnTopicChange, text(line.word(0)), text(line.nick()),
+              stripped(line.restAfter(1)));
 }
 
-void errorCommand(TZeZI& engine, const CommandLine& line) {
-    fireEvent(engine.OnServerMsg, stripped(line.rest));
+void errorCommand(LineContext& c, const ParsedLine& line) {
+    fireEvent(c.engine.OnServerMsg, stripped(line.restAfter(0)));
 }
 
 // IRCX handlers read the whole line; only the prefix's ':' is taken off.
-void ircxCommand(TZeZI& engine, const CommandLine& line) {
-    fireEvent(engine.OnIRCX, line.command, stripped(line.line));
+void ircxCommand(LineContext& c, const ParsedLine& line) {
+    fireEvent(c.engine.OnIRCX, text(line.command()), stripped(line.text()));
 }
 
 constexpr std::array<CommandRoute, 19> kCommands = {{
@@ -103,14 +123,14 @@ std::span<const CommandRoute> commandTable() {
     return kCommands;
 }
 
-void dispatchCommand(TZeZI& engine, const CommandLine& line) {
+void dispatchCommand(LineContext& context, const ParsedLine& line) {
     for (const CommandRoute& route : kCommands) {
-        if (route.command == line.command) {
-            route.handler(engine, line);
+        if (route.command == line.command()) {
+            route.handler(context, line);
             return;
         }
     }
-    fireEvent(engine.OnServerMsg, std::string(line.line));
+    fireEvent(context.engine.OnServerMsg, line.text());
 }
 
 } // namespace kelrin

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "protocol/CommandLine.h"
+#include "protocol/EngineState.h"
+#include "protocol/ParsedLine.h"
 
 #include <span>
 #include <string_view>
 
 namespace kelrin {
 
-class TZeZI;
-
-using CommandHandler = void (*)(TZeZI& engine, const CommandLine& line);
+using CommandHandler = void (*)(LineContext& context, const ParsedLine& line);
 
 struct CommandRoute {
     std::string_view command;
@@ -20,6 +19,6 @@ struct CommandRoute {
 std::span<const CommandRoute> commandTable();
 
 // Acts on the line's command; a command outside the table goes whole to OnServerMsg.
-void dispatchCommand(TZeZI& engine, const CommandLine& line);
+void dispatchCommand(LineContext& context, const ParsedLine& line);
 
 } // namespace kelrin

@@ -1,7 +1,6 @@
 #include "protocol/Connector.h"
 
 #include "protocol/Decimal.h"
-#include "protocol/FireEvent.h"
 #include "protocol/PortList.h"
 #include "protocol/TZeZI.h"
 
@@ -14,9 +13,7 @@ Connector::Connector(TZeZI& engine, Reactor& reactor, Network& network)
     , m_reactor(reactor)
     , m_network(network) {}
 
-Connector::~Connector() {
-    *m_alive = false;
-}
+Connector::~Connector() = default;
 
 void Connector::start(ServerLink::Target target) {
     if (isEstablished())
@@ -36,7 +33,7 @@ bool Connector::stop() {
 
 void Connector::attempt() {
     const int attempts = std::max(1, m_engine.ConnectAttempts);
-    if (m_engine.AbortConnect || m_engine.AttemptNo > attempts)
+    if (m_engine.AbortConnect || m_engine.m_kept.attemptNo > attempts)
         return;
     ServerLink::Listener& listener = *this;
     m_link = std::make_unique<ServerLink>(m_reactor, m_network, m_target, listener);
@@ -49,10 +46,11 @@ void Connector::failureStep(const std::string& text) {
     if (series != m_series)
         return; // a handler connected or disconnected meanwhile
     const int attempts = std::max(1, m_engine.ConnectAttempts);
-    if (m_engine.AttemptNo < attempts) {
-        ++m_engine.AttemptNo;
+    int& attemptNo = m_engine.m_kept.attemptNo;
+    if (attemptNo < attempts) {
+        ++attemptNo;
         attempt();
-    } else if (m_engine.AttemptNo == attempts) {
+    } else if (attemptNo == attempts) {
         moveOn();
     }
 }
@@ -62,15 +60,15 @@ void Connector::moveOn() {
     if (!engine.PortQueue.empty()) {
         engine.Port = parseInt32(engine.PortQueue.front()).value_or(0);
         engine.PortQueue.pop_front();
-        fireEvent(engine.OnServerMsg,
-                  "Trying port " + std::to_string(engine.Port) + " on " + engine.Host);
+        engine.raise(engine.OnServerMsg,
+                     "Trying port " + std::to_string(engine.Port) + " on " + engine.Host);
         engine.Connect();
     } else if (takeFallbackServer()) {
-        fireEvent(engine.OnServerMsg,
-                  "Trying " + engine.Host + " on port " + std::to_string(engine.Port));
+        engine.raise(engine.OnServerMsg,
+                     "Trying " + engine.Host + " on port " + std::to_string(engine.Port));
         engine.Connect();
     } else {
-        ++engine.AttemptNo; // gives up without a further message
+        ++engine.m_kept.attemptNo; // gives up without a further message
     }
 }
 
@@ -105,20 +103,20 @@ void Connector::retire() {
 }
 
 void Connector::collectLater() {
-    m_reactor.post([this, alive = m_alive] {
-        if (*alive)
+    m_reactor.post([this, alive = m_guard.token()] {
+        if (alive.alive())
             std::erase_if(m_retired, [](const auto& link) { return !link->inUse(); });
     });
 }
 
 void Connector::linkTlsStarting(ServerLink& link) {
     if (isCurrent(link))
-        fireEvent(m_engine.OnTlsStart);
+        m_engine.raise(m_engine.OnTlsStart);
 }
 
 void Connector::linkCertificate(ServerLink& link, const Certificate& leaf) {
     if (isCurrent(link))
-        fireEvent(m_engine.OnTlsCertificate, leaf);
+        m_engine.raise(m_engine.OnTlsCertificate, leaf);
 }
 
 void Connector::linkEstablished(ServerLink& link) {

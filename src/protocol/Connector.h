@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/LifetimeGuard.h"
 #include "platform/Network.h"
 #include "platform/Reactor.h"
 #include "protocol/ServerLink.h"
@@ -33,6 +34,7 @@ public:
     bool isEstablished() const { return m_link && m_link->isEstablished(); }
     bool isConnecting() const { return m_link && !m_link->isEstablished(); }
     bool writeLine(std::string_view line) { return m_link && m_link->writeLine(line); }
+    std::size_t bytesToWrite() const { return m_link ? m_link->bytesToWrite() : 0; }
 
 private:
     void attempt();
@@ -59,7 +61,7 @@ private:
     // Closed links wait here until no call of theirs is running any more.
     std::vector<std::unique_ptr<ServerLink>> m_retired;
     std::uint64_t m_series = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    LifetimeGuard m_guard; // last, so posted calls see it gone first
 };
 
 } // namespace kelrin

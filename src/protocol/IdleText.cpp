@@ -1,20 +1,18 @@
 #include "protocol/IdleText.h"
 
-#include "base/WordSplitter.h"
 #include "protocol/UnixTime.h"
 
 namespace kelrin {
 
-std::string idleText(std::string_view content) {
-    WordSplitter words;
-    const std::string_view nick = words.FirstWord(content);
-    const std::string_view idle = words.NextWord();
-    const std::string_view third = words.NextWord();
+// Word 0 is the target, this client.
+std::string idleText(const ParsedLine& reply) {
+    const std::string_view nick = reply.word(1);
+    const std::string_view idle = reply.word(2);
+    const std::string_view third = reply.word(3);
     std::string text(idle);
     if (third == ":seconds") {
-        words.NextWord();
         text += " seconds, ";
-        text += words.RestText();
+        text += reply.restAfter(5);
     } else {
         const auto signOn = parseUnixTime(third);
         if (!signOn)

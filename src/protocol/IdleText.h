@@ -1,5 +1,7 @@
 #pragma once
 
+#include "protocol/ParsedLine.h"
+
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,9 +14,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The text of an idle reply: "<nick> has been idle <n> seconds, Signed on <time>", or for
-// servers that send no sign-on time "<nick> has been idle <n> seconds, <their text>".
-// Throws ConversionError when the sign-on time is not a number.
-std::string idleText(std::string_view content);
+// The text of an idle reply (":srv 317 me <nick> <seconds> <sign-on> :seconds idle"):
+// "<nick> has been idle <n> seconds, Signed on <time>", or for servers that send no sign-on
+// time "<nick> has been idle <n> seconds, <their text>". Throws ConversionError when the
+// sign-on time is not a number.
+std::string idleText(const ParsedLine& reply);
 
 } // namespace kelrin

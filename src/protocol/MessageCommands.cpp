@@ -22,54 +22,58 @@ std::string_view ctcpBody(std::string_view text) {
     return text;
 }
 
-void ctcpRequest(TZeZI& engine, const CommandLine& line, const std::string& dest,
+// The body is the CTCP name and its arguments, split the way dispatch splits words.
+void ctcpRequest(TZeZI& engine, const ParsedLine& line, const std::string& dest,
                  std::string_view body) {
     if (engine.CTCPOff)
         return;
     WordSplitter words;
     const std::string ctcp(words.FirstWord(body));
     const std::string args(words.RestText());
-    const std::string& nick = line.nick.empty() ? line.address : line.nick;
+    const std::string address(line.address());
+    const std::string nick = line.nick().empty() ? address : std::string(line.nick());
     if (ctcp == "ACTION")
-        fireEvent(engine.OnAction, nick, line.address, dest, args);
+        fireEvent(engine.OnAction, nick, address, dest, args);
     else if (ctcp == "DCC")
-        fireEvent(engine.OnDCC, nick, line.address, args);
+        fireEvent(engine.OnDCC, nick, address, args);
     else if (ctcp == "SOUND")
-        fireEvent(engine.OnSound, nick, line.address, dest, args);
+        fireEvent(engine.OnSound, nick, address, dest, args);
     else
-        fireEvent(engine.OnCTCPRequest, nick, line.address, ctcp, args);
+        fireEvent(engine.OnCTCPRequest, nick, address, ctcp, args);
 }
 
-void ctcpReply(TZeZI& engine, const CommandLine& line, std::string_view body) {
+void ctcpReply(TZeZI& engine, const ParsedLine& line, std::string_view body) {
     const std::size_t space = body.find(' ');
     const std::string name(body.substr(0, space));
     const std::string reply(space == std::string_view::npos ? std::string_view{}
                                                             : body.substr(space + 1));
-    fireEvent(engine.OnCTCPReply, line.nick, line.address, name, reply);
+    fireEvent(engine.OnCTCPReply, std::string(line.nick()), std::string(line.address()), name,
+              reply);
 }
 
 } // namespace
 
-void privmsgCommand(TZeZI& engine, const CommandLine& line) {
-    WordSplitter words;
-    const std::string dest(words.FirstWord(line.rest));
-    const std::string_view content = stripColon(words.RestText());
+void privmsgCommand(LineContext& context, const ParsedLine& line) {
+    TZeZI& engine = context.engine;
+    const std::string dest(line.word(0));
+    const std::string_view content = stripColon(line.restAfter(1));
     if (isCtcp(content))
         ctcpRequest(engine, line, dest, ctcpBody(content));
     else
-        fireEvent(engine.OnPrivMsg, line.nick, line.address, dest, std::string(content));
+        fireEvent(engine.OnPrivMsg, std::string(line.nick()), std::string(line.address()), dest,
+                  std::string(content));
 }
 
-void noticeCommand(TZeZI& engine, const CommandLine& line) {
-    WordSplitter words;
-    const std::string dest(words.FirstWord(line.rest));
-    const std::string_view text = stripColon(words.RestText());
-    if (line.nick.empty())
+void noticeCommand(LineContext& context, const ParsedLine& line) {
+    TZeZI& engine = context.engine;
+    const std::string_view text = stripColon(line.restAfter(1));
+    if (line.nick().empty())
         fireEvent(engine.OnServerMsg, std::string(text));
     else if (isCtcp(text))
         ctcpReply(engine, line, ctcpBody(text));
     else
-        fireEvent(engine.OnNotice, line.nick, dest, std::string(text));
+        fireEvent(engine.OnNotice, std::string(line.nick()), std::string(line.word(0)),
+                  std::string(text));
 }
 
 } // namespace kelrin

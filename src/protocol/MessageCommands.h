@@ -1,13 +1,12 @@
 #pragma once
 
-#include "protocol/CommandLine.h"
+#include "protocol/EngineState.h"
+#include "protocol/ParsedLine.h"
 
 namespace kelrin {
 
-class TZeZI;
-
 // PRIVMSG and NOTICE, with the CTCP requests and replies they carry.
-void privmsgCommand(TZeZI& engine, const CommandLine& line);
-void noticeCommand(TZeZI& engine, const CommandLine& line);
+void privmsgCommand(LineContext& context, const ParsedLine& line);
+void noticeCommand(LineContext& context, const ParsedLine& line);
 
 } // namespace kelrin

@@ -18,121 +18,115 @@ std::string text(std::string_view view) {
     return std::string(view);
 }
 
-void otherNumeric(TZeZI& engine, const NumericLine& line) {
-    fireEvent(engine.OnNumeric, line.number, text(line.content), text(line.nick),
-              text(line.address));
+// The reply's content: everything after its target, leading ':' kept.
+std::string content(const ParsedLine& line) {
+    return text(line.restAfter(1));
 }
 
-void welcome(TZeZI& engine, const NumericLine& line) {
-    engine.CurrentNick = line.target;
-    engine.ServerName = line.address;
-    fireEvent(engine.OnServerMsg, text(line.content));
-    engine.State = TSessionState::ssLoggedIn;
-    fireEvent(engine.OnLoggedIn, engine.ServerName, engine.CurrentNick);
+void otherNumeric(LineContext& c, const ParsedLine& line) {
+    fireEvent(c.engine.OnNumeric, line.number(), content(line), text(line.nick()),
+              text(line.address()));
 }
 
-void serverText(TZeZI& engine, const NumericLine& line) {
-    fireEvent(engine.OnServerMsg, text(line.content));
+void welcome(LineContext& c, const ParsedLine& line) {
+    c.kept.currentNick = line.word(0);
+    c.kept.serverName = line.address();
+    fireEvent(c.engine.OnServerMsg, content(line));
+    c.kept.state = TSessionState::ssLoggedIn;
+    fireEvent(c.engine.OnLoggedIn, c.kept.serverName, c.kept.currentNick);
 }
 
-void info(TZeZI& engine, const NumericLine& line) {
-    fireEvent(engine.OnInfo, text(line.content));
+void serverText(LineContext& c, const ParsedLine& line) {
+    fireEvent(c.engine.OnServerMsg, content(line));
 }
 
-void channelCount(TZeZI& engine, const NumericLine& line) {
-    const std::string content(line.content);
-    fireEvent(engine.OnInfo, content);
-    fireEvent(engine.OnNumeric, line.number, content, std::string(), std::string());
+void info(LineContext& c, const ParsedLine& line) {
+    fireEvent(c.engine.OnInfo, content(line));
 }
 
-void whois(TZeZI& engine, const NumericLine& line) {
-    fireEvent(engine.OnWhoIS, text(line.content));
+void channelCount(LineContext& c, const ParsedLine& line) {
+    const std::string text = content(line);
+    fireEvent(c.engine.OnInfo, text);
+    fireEvent(c.engine.OnNumeric, line.number(), text, std::string(), std::string());
 }
 
-void idle(TZeZI& engine, const NumericLine& line) {
-    fireEvent(engine.OnWhoIS, idleText(line.content));
+void whois(LineContext& c, const ParsedLine& line) {
+    fireEvent(c.engine.OnWhoIS, content(line));
 }
 
-void listBegin(TZeZI& engine, const NumericLine&) {
-    fireEvent(engine.OnListBegin);
+void idle(LineContext& c, const ParsedLine& line) {
+    fireEvent(c.engine.OnWhoIS, idleText(line));
 }
 
-void listEntry(TZeZI& engine, const NumericLine& line) {
-    fireEvent(engine.OnList, text(line.content));
+void listBegin(LineContext& c, const ParsedLine&) {
+    fireEvent(c.engine.OnListBegin);
 }
 
-void listEnd(TZeZI& engine, const NumericLine&) {
-    fireEvent(engine.OnListEnd);
+void listEntry(LineContext& c, const ParsedLine& line) {
+    fireEvent(c.engine.OnList, content(line));
 }
 
-void channelModes(TZeZI& engine, const NumericLine& line) {
-    WordSplitter words;
-    const std::string channel(words.FirstWord(line.content));
-    fireEvent(engine.OnChanModeIs, channel, text(words.RestText()));
+void listEnd(LineContext& c, const ParsedLine&) {
+    fireEvent(c.engine.OnListEnd);
 }
 
-void topic(TZeZI& engine, const NumericLine& line) {
-    WordSplitter words;
-    const std::string channel(words.FirstWord(line.content));
-    fireEvent(engine.OnTopic, channel, text(stripColon(words.RestText())));
+void channelModes(LineContext& c, const ParsedLine& line) {
+    fireEvent(c.engine.OnChanModeIs, text(line.word(1)), text(line.restAfter(2)));
 }
 
-void topicInfo(TZeZI& engine, const NumericLine& line) {
-    WordSplitter words;
-    const std::string channel(words.FirstWord(line.content));
-    const std::string who(words.NextWord());
-    const auto when = parseUnixTime(words.RestText());
+void topic(LineContext& c, const ParsedLine& line) {
+    fireEvent(c.engine.OnTopic, text(line.word(1)), text(stripColon(line.restAfter(2))));
+}
+
+void topicInfo(LineContext& c, const ParsedLine& line) {
+    const auto when = parseUnixTime(line.restAfter(3));
     if (when && when->unixSeconds() >= 0)
-        fireEvent(engine.OnTopicInfo, channel, who, *when);
+        fireEvent(c.engine.OnTopicInfo, text(line.word(1)), text(line.word(2)), *when);
 }
 
-void who(TZeZI& engine, const NumericLine& line) {
-    fireEvent(engine.OnWho, text(line.content));
+void who(LineContext& c, const ParsedLine& line) {
+    fireEvent(c.engine.OnWho, content(line));
 }
 
-void names(TZeZI& engine, const NumericLine& line) {
-    WordSplitter words;
-    words.FirstWord(line.content); // the channel type sign
-    const std::string channel(words.NextWord());
-    fireEvent(engine.OnNames, channel, text(stripColon(words.RestText())));
+// Word 1 is the channel type sign.
+void names(LineContext& c, const ParsedLine& line) {
+    fireEvent(c.engine.OnNames, text(line.word(2)), text(stripColon(line.restAfter(3))));
 }
 
-void namesEnd(TZeZI& engine, const NumericLine& line) {
-    WordSplitter words;
-    const std::string channel(words.FirstWord(line.content));
-    fireEvent(engine.OnNamesEnd, channel, text(stripColon(words.RestText())));
+void namesEnd(LineContext& c, const ParsedLine& line) {
+    fireEvent(c.engine.OnNamesEnd, text(line.word(1)), text(stripColon(line.restAfter(2))));
 }
 
-void motd(TZeZI& engine, const NumericLine& line) {
-    fireEvent(engine.OnMOTD, text(line.content));
+void motd(LineContext& c, const ParsedLine& line) {
+    fireEvent(c.engine.OnMOTD, content(line));
 }
 
-void motdEnd(TZeZI& engine, const NumericLine& line) {
-    fireEvent(engine.OnMOTDEnd, text(line.content));
+void motdEnd(LineContext& c, const ParsedLine& line) {
+    fireEvent(c.engine.OnMOTDEnd, content(line));
 }
 
-void error(TZeZI& engine, const NumericLine& line) {
-    fireEvent(engine.OnError, line.number, text(line.content));
+void error(LineContext& c, const ParsedLine& line) {
+    fireEvent(c.engine.OnError, line.number(), content(line));
 }
 
-void invalidNick(TZeZI& engine, const NumericLine&) {
-    fireEvent(engine.OnServerMsg, std::string("* Please enter valid Nick Name !!!"));
+void invalidNick(LineContext& c, const ParsedLine&) {
+    fireEvent(c.engine.OnServerMsg, std::string("* Please enter valid Nick Name !!!"));
 }
 
-void nickTaken(TZeZI& engine, const NumericLine& line) {
-    nickInUse(engine, text(line.content));
+void nickTaken(LineContext& c, const ParsedLine& line) {
+    nickInUse(c, content(line));
 }
 
-void ircx(TZeZI& engine, const NumericLine& line) {
-    fireEvent(engine.OnIRCX, std::to_string(line.number), text(line.content));
+void ircx(LineContext& c, const ParsedLine& line) {
+    fireEvent(c.engine.OnIRCX, std::to_string(line.number()), content(line));
 }
 
-void ircxError(TZeZI& engine, const NumericLine& line) {
-    fireEvent(engine.OnIRCXError, std::to_string(line.number), text(line.content));
+void ircxError(LineContext& c, const ParsedLine& line) {
+    fireEvent(c.engine.OnIRCXError, std::to_string(line.number()), content(line));
 }
 
-void unknownError(TZeZI& engine, const NumericLine& line) {
-    fireEvent(engine.OnError, -1, text(line.content));
+void unknownError(LineContext& c, const ParsedLine& line) {
+    fireEvent(c.engine.OnError, -1, content(line));
 }
 
 constexpr NumericRoute kNumerics[] = {
@@ -174,12 +168,12 @@ std::span<const NumericRoute> numericTable() {
     return kNumerics;
 }
 
-void dispatchNumeric(TZeZI& engine, const NumericLine& line) {
+void dispatchNumeric(LineContext& context, const ParsedLine& line) {
     static const HandlerIndex index = buildIndex();
-    if (line.number >= 0 && line.number < kDirectLimit)
-        index[static_cast<std::size_t>(line.number)](engine, line);
+    if (line.number() >= 0 && line.number() < kDirectLimit)
+        index[static_cast<std::size_t>(line.number())](context, line);
     else
-        otherNumeric(engine, line);
+        otherNumeric(context, line);
 }
 
 } // namespace kelrin

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "protocol/NumericLine.h"
+#include "protocol/EngineState.h"
+#include "protocol/ParsedLine.h"
 
 #include <span>
 
 namespace kelrin {
 
-class TZeZI;
-
-using NumericHandler = void (*)(TZeZI& engine, const NumericLine& line);
+// The reply's target (this client's nick) is word 0 of the line; its content is the rest
+// after it, leading ':' kept.
+using NumericHandler = void (*)(LineContext& context, const ParsedLine& line);
 
 // Numbers first to last (inclusive) share a handler.
 struct NumericRoute {
@@ -21,6 +22,6 @@ struct NumericRoute {
 std::span<const NumericRoute> numericTable();
 
 // Acts on the reply's number; a number outside the table goes to OnNumeric.
-void dispatchNumeric(TZeZI& engine, const NumericLine& line);
+void dispatchNumeric(LineContext& context, const ParsedLine& line);
 
 } // namespace kelrin

@@ -12,13 +12,19 @@ namespace {
 constexpr int kDefaultPort = 6667;
 constexpr int kLowestPort = 1;
 constexpr int kHighestPort = 65535;
+constexpr int kMaxPortsPerRange = 1000;
 
-// Only real ports: a typo such as "6-8,7000" must not turn into thousands of attempts.
+bool validPort(int port) {
+    return port >= kLowestPort && port <= kHighestPort;
+}
+
+// A typo such as "6667-66690" must not turn into tens of thousands of attempts: a range that
+// names something other than a port is dropped, and a range gives a thousand ports at most.
 void addRange(std::vector<int>& ports, const std::string& startDigits, int end) {
     const auto start = parseInt32(startDigits);
-    if (!start)
+    if (!start || !validPort(*start) || !validPort(end))
         return;
-    for (int port = std::max(*start, kLowestPort); port <= std::min(end, kHighestPort); ++port)
+    for (int port = *start; port <= std::min(end, *start + kMaxPortsPerRange - 1); ++port)
         ports.push_back(port);
 }
 
@@ -37,8 +43,7 @@ std::vector<int> ParsePortList(std::string_view text) {
     std::vector<int> ports;
     std::string current;
     auto addCurrent = [&] {
-        if (const auto port = parseInt32(current);
-            port && *port >= kLowestPort && *port <= kHighestPort)
+        if (const auto port = parseInt32(current); port && validPort(*port))
             ports.push_back(*port);
         current.clear();
     };
@@ -51,7 +56,8 @@ std::vector<int> ParsePortList(std::string_view text) {
         } else if (c == '-') {
             // The whole number after '-' ends the range; a missing one means the default port.
             const std::size_t length = digitRunLength(text.substr(i + 1));
-            const int end = parseInt32(text.substr(i + 1, length)).value_or(kDefaultPort);
+            const int end =
+                length == 0 ? kDefaultPort : parseInt32(text.substr(i + 1, length)).value_or(0);
             addRange(ports, current, end);
             current.clear();
             i += length + 1;

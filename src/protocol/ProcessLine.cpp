@@ -1,10 +1,6 @@
 #include "base/AsciiCase.h"
-#include "base/WordSplitter.h"
 #include "protocol/CommandTable.h"
-#include "protocol/Decimal.h"
-#include "protocol/FireEvent.h"
 #include "protocol/NumericTable.h"
-#include "protocol/Prefix.h"
 #include "protocol/TZeZI.h"
 
 namespace kelrin {
@@ -18,54 +14,64 @@ bool callBackHalts(const TZeZI& engine, const std::string& line) {
     return halt;
 }
 
-void answerPing(TZeZI& engine, const std::string& line) {
-    WordSplitter words;
-    words.FirstWord(line);
-    const std::string token(words.RestText());
-    fireEvent(engine.OnPing, token);
-    engine.SendLine("PONG " + token, false);
-}
+// Marks the line as the one being handled for as long as its handling runs; handlers may
+// hand the engine further lines from inside.
+class CurrentLineScope {
+public:
+    CurrentLineScope(const ParsedLine*& current, const ParsedLine& line)
+        : m_current(current)
+        , m_previous(current) {
+        m_current = &line;
+    }
+    ~CurrentLineScope() { m_current = m_previous; }
+    CurrentLineScope(const CurrentLineScope&) = delete;
+    CurrentLineScope& operator=(const CurrentLineScope&) = delete;
+
+private:
+    const ParsedLine*& m_current;
+    const ParsedLine* m_previous;
+};
 
 } // namespace
 
+// The tags come off first; a line without any word is ignored.
+void TZeZI::ProcessLine(const std::string& Line) {
+    const ParsedLine line(Line);
+    if (line.empty())
+        return;
+    CurrentLineScope scope(m_currentLine, line);
+    dispatch(line);
+}
+
+const ParsedLine& TZeZI::CurrentLine() const {
+    static const ParsedLine none;
+    return m_currentLine ? *m_currentLine : none;
+}
+
 // Any line whose second word is a non-negative number is a numeric reply, whatever its
 // first word; an unprefixed PING is answered before anything else may halt the line.
-void TZeZI::ProcessLine(const std::string& Line) {
-    WordSplitter words;
-    const std::string_view first = words.FirstWord(Line);
-    const std::string_view second = words.NextWord();
-    const int number = parseInt32(second).value_or(-1);
-    fireEvent(OnRaw, Line);
-    if (number >= 0) {
-        if (callBackHalts(*this, Line))
-            return;
-        const Prefix prefix = splitPrefix(stripColon(first));
-        NumericLine numeric{number, prefix.nick, prefix.address, words.NextWord(), {}};
-        numeric.content = words.RestText();
-        dispatchNumeric(*this, numeric);
+void TZeZI::dispatch(const ParsedLine& line) {
+    const std::string& text = line.text();
+    fireEvent(OnRaw, text);
+    LineContext context{*this, m_kept};
+    if (line.isNumeric()) {
+        if (!callBackHalts(*this, text))
+            dispatchNumeric(context, line);
         return;
     }
-    if (equalsIgnoreCase(first, "PING"))
-        answerPing(*this, Line);
-    if (callBackHalts(*this, Line))
-        return;
-
-    CommandLine command{Line, {}, {}, {}, {}};
-    if (!Line.empty() && Line.front() == ':') {
-        const Prefix prefix = splitPrefix(first.substr(1));
-        command.nick = prefix.nick;
-        command.address = prefix.address;
-        command.command = second;
-        command.rest = words.RestText();
-    } else {
-        WordSplitter afterFirst;
-        command.command = afterFirst.FirstWord(Line);
-        command.rest = afterFirst.RestText();
+    if (text.front() != ':' && equalsIgnoreCase(line.command(), "PING")) {
+        const std::string token(line.restAfter(0));
+        fireEvent(OnPing, token);
+        SendLine("PONG " + token, false);
     }
-    LastCommand = command.command;
-    fireEvent(OnCommand, command.command, command.nick, command.address, command.rest);
-    if (command.command != "PONG")
-        dispatchCommand(*this, command);
+    if (callBackHalts(*this, text))
+        return;
+    const std::string command(line.command());
+    m_kept.lastCommand = command;
+    fireEvent(OnCommand, command, std::string(line.nick()), std::string(line.address()),
+              std::string(line.restAfter(0)));
+    if (line.command() != "PONG")
+        dispatchCommand(context, line);
 }
 
 } // namespace kelrin

@@ -42,7 +42,6 @@ ServerLink::ServerLink(Reactor& reactor, Network& network, Target target, Listen
     , m_listener(listener) {}
 
 ServerLink::~ServerLink() {
-    *m_alive = false;
     if (m_stream)
         m_stream->close();
 }
@@ -68,6 +67,7 @@ void ServerLink::open() {
 
 void ServerLink::close() {
     m_phase = Phase::Closed;
+    stopHandshakeTimer();
     if (m_stream)
         m_stream->close();
 }
@@ -114,7 +114,7 @@ void ServerLink::connected() {
         return;
     if (!m_target.socks.enabled())
         return secureOrEstablish({});
-    m_phase = Phase::Socks;
+    enterHandshake(Phase::Socks);
     m_socks.emplace(m_target.socks, m_target.host, static_cast<std::uint16_t>(m_target.port),
                     m_targetIPv4);
     handleSocks(m_socks->start());
@@ -162,7 +162,7 @@ void ServerLink::handleSocks(const SocksHandshake::Progress& progress) {
 void ServerLink::secureOrEstablish(const std::string& leftover) {
     if (!m_target.tls)
         return establish(leftover);
-    m_phase = Phase::Tls;
+    enterHandshake(Phase::Tls);
     m_listener.linkTlsStarting(*this);
     if (m_phase != Phase::Tls)
         return;
@@ -174,9 +174,38 @@ void ServerLink::secureOrEstablish(const std::string& leftover) {
 
 void ServerLink::establish(const std::string& leftover) {
     m_phase = Phase::Established;
+    stopHandshakeTimer();
     m_listener.linkEstablished(*this);
     if (m_phase == Phase::Established && !leftover.empty())
         readLines(leftover);
+}
+
+// A proxy or server that accepts and then says nothing would hold the attempt for ever.
+void ServerLink::enterHandshake(Phase phase) {
+    m_phase = phase;
+    if (!m_handshakeTimer) {
+        m_handshakeTimer = m_reactor.createTimer([this] { handshakeTimedOut(); });
+        m_handshakeTimer->setSingleShot(true);
+        m_handshakeTimer->setInterval(kHandshakeLimitMs);
+    }
+    m_handshakeTimer->start();
+}
+
+// Stopped, not destroyed: the link may close from inside the timer's own call.
+void ServerLink::stopHandshakeTimer() {
+    if (m_handshakeTimer)
+        m_handshakeTimer->stop();
+}
+
+void ServerLink::handshakeTimedOut() {
+    Entry entry(*this);
+    const std::string seconds = std::to_string(kHandshakeLimitMs / 1000);
+    if (m_phase == Phase::Socks)
+        fail("The SOCKS proxy " + m_target.socks.host + ":" + std::to_string(m_target.socks.port) +
+             " did not complete the exchange within " + seconds + " seconds");
+    else if (m_phase == Phase::Tls)
+        fail("TLS handshake with " + m_target.host + " did not finish within " + seconds +
+             " seconds");
 }
 
 void ServerLink::readLines(std::string_view bytes) {
@@ -199,8 +228,8 @@ void ServerLink::readLines(std::string_view bytes) {
 
 void ServerLink::failLater(std::string text) {
     m_phase = Phase::Connecting;
-    m_reactor.post([this, alive = m_alive, text = std::move(text)] {
-        if (!*alive)
+    m_reactor.post([this, alive = m_guard.token(), text = std::move(text)] {
+        if (!alive.alive())
             return;
         Entry entry(*this);
         if (m_phase == Phase::Connecting)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/LifetimeGuard.h"
 #include "platform/Certificate.h"
 #include "platform/Network.h"
 #include "platform/Reactor.h"
@@ -15,9 +16,10 @@
 namespace kelrin {
 
 // One connection attempt and, once it succeeds, the connection: TCP to the server or the
-// proxy, the SOCKS exchange, the TLS handshake, then received bytes cut into lines. The
-// listener may close the link from inside any of its calls; the link then goes quiet, so
-// its owner must keep it alive until the call has returned.
+// proxy, the SOCKS exchange, the TLS handshake, then received bytes cut into lines. The SOCKS
+// exchange and the TLS handshake must each finish within kHandshakeLimitMs, or the attempt
+// fails. The listener may close the link from inside any of its calls; the link then goes
+// quiet, so its owner must keep it alive until the call has returned.
 class ServerLink {
 public:
     class Listener {
@@ -43,6 +45,8 @@ public:
         TlsOptions tlsOptions;
     };
 
+    static constexpr int kHandshakeLimitMs = 30'000;
+
     ServerLink(Reactor& reactor, Network& network, Target target, Listener& listener);
     ~ServerLink();
     ServerLink(const ServerLink&) = delete;
@@ -53,6 +57,8 @@ public:
     // Closes without reporting anything.
     void close();
     bool writeLine(std::string_view line);
+    // Bytes written that the socket has not sent yet.
+    std::size_t bytesToWrite() const { return m_stream ? m_stream->bytesToWrite() : 0; }
 
     bool isEstablished() const { return m_phase == Phase::Established; }
     bool isClosed() const { return m_phase == Phase::Closed; }
@@ -70,6 +76,9 @@ private:
     void received(std::string_view bytes);
     void streamFailed(const SocketError& error);
     void handleSocks(const SocksHandshake::Progress& progress);
+    void enterHandshake(Phase phase);
+    void handshakeTimedOut();
+    void stopHandshakeTimer();
     void secureOrEstablish(const std::string& leftover);
     void establish(const std::string& leftover);
     void readLines(std::string_view bytes);
@@ -88,8 +97,9 @@ private:
     std::optional<std::uint32_t> m_targetIPv4;
     std::optional<SocksHandshake> m_socks;
     LineReader m_reader;
+    std::unique_ptr<Timer> m_handshakeTimer;
     int m_depth = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    LifetimeGuard m_guard; // last, so posted calls see it gone first
 };
 
 } // namespace kelrin

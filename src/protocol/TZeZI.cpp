@@ -1,7 +1,6 @@
 #include "protocol/TZeZI.h"
 
 #include "protocol/Connector.h"
-#include "protocol/FireEvent.h"
 #include "protocol/Ipv4Address.h"
 #include "protocol/SocketErrorText.h"
 
@@ -10,8 +9,20 @@
 namespace kelrin {
 
 namespace {
+
 constexpr std::size_t kMaxHostName = 64;
 constexpr int kQuitGraceMs = 100;
+
+std::string currentErrorText(const char* unknown) {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return unknown;
+    }
+}
+
 } // namespace
 
 TZeZI::TZeZI(Reactor& reactor, Network& network)
@@ -26,23 +37,20 @@ TZeZI::TZeZI(Reactor& reactor, Network& network)
 TZeZI::~TZeZI() = default;
 
 void TZeZI::Connect() {
-    AttemptNo = 1;
+    m_kept.attemptNo = 1;
     AbortConnect = false;
     if (Host.empty()) {
-        fireEvent(OnServerMsg, std::string("* No HOST specified"));
+        raise(OnServerMsg, std::string("* No HOST specified"));
         return;
     }
-    ServerLink::Target target{Host, Port, {}, false, {}};
-    if (State == TSessionState::ssDisconnected)
-        fireEvent(OnPreConnection);
-    target.socks = SocksInfo;
-    target.tls = InterceptEnabled;
-    target.tlsOptions = Intercept;
+    ServerLink::Target target{Host, Port, SocksInfo, InterceptEnabled, Intercept};
+    if (m_kept.state == TSessionState::ssDisconnected)
+        raise(OnPreConnection);
     m_connector->start(std::move(target));
 }
 
 void TZeZI::Disconnect() {
-    State = TSessionState::ssDisconnected;
+    m_kept.state = TSessionState::ssDisconnected;
     if (m_connector->stop())
         endOfConnection(false);
 }
@@ -54,8 +62,8 @@ void TZeZI::Quit(const std::string& Message) {
 }
 
 void TZeZI::connectedStep() {
-    State = TSessionState::ssRegistering;
-    fireEvent(OnConnect);
+    m_kept.state = TSessionState::ssRegistering;
+    raise(OnConnect);
     const TUser user = UserInfo;
     const bool quoteEmail = user.Email.find(':') != std::string::npos;
     const std::string email = quoteEmail ? '"' + user.Email + '"' : user.Email;
@@ -76,10 +84,8 @@ void TZeZI::lineReceived(const std::string& line) {
     // A line that cannot be handled is dropped; the connection goes on with the next one.
     try {
         ProcessLine(line);
-    } catch (const std::exception& error) {
-        reportError(error.what());
     } catch (...) {
-        reportError("Unknown error while handling a line from the server");
+        reportError(currentErrorText("Unknown error while handling a line from the server"));
     }
 }
 
@@ -89,15 +95,23 @@ void TZeZI::connectionLost(const std::string& text) {
 }
 
 void TZeZI::endOfConnection(bool emptyQueue) {
-    State = TSessionState::ssDisconnected;
+    m_kept.state = TSessionState::ssDisconnected;
     if (emptyQueue)
-        SendQueue.clear();
-    fireEvent(OnDisConnect);
-    AltNickSent = false;
+        m_kept.sendQueue.clear();
+    raise(OnDisConnect);
+    m_kept.altNickSent = false;
+}
+
+void TZeZI::reportHandlerError() {
+    reportError(currentErrorText("Unknown error in an event handler"));
 }
 
 void TZeZI::reportError(const std::string& text) {
-    fireEvent(OnServerError, oneLine(text));
+    try {
+        fireEvent(OnServerError, oneLine(text));
+    } catch (...) {
+        // The handler that would show it is the one that failed; nothing is left to tell.
+    }
 }
 
 std::string TZeZI::LocalHostName() const {

@@ -5,9 +5,12 @@
 #include "platform/Network.h"
 #include "platform/Reactor.h"
 #include "platform/TcpStream.h"
+#include "protocol/EngineEvents.h"
+#include "protocol/EngineState.h"
+#include "protocol/FireEvent.h"
+#include "protocol/ParsedLine.h"
 #include "protocol/SocksProxy.h"
 #include "protocol/TReplies.h"
-#include "protocol/TSessionState.h"
 #include "protocol/TUser.h"
 
 #include <cstdint>
@@ -48,13 +51,16 @@ public:
     bool AbortConnect = false; // stops further connection attempts
 
     // Kept by the engine.
-    TSessionState State = TSessionState::ssDisconnected;
-    std::string CurrentNick;
-    std::string ServerName;
-    std::string LastCommand;
-    int AttemptNo = 0;
-    bool AltNickSent = false;
-    std::deque<std::string> SendQueue;
+    TSessionState State() const { return m_kept.state; }
+    const std::string& CurrentNick() const { return m_kept.currentNick; }
+    const std::string& ServerName() const { return m_kept.serverName; }
+    const std::string& LastCommand() const { return m_kept.lastCommand; }
+    int AttemptNo() const { return m_kept.attemptNo; }
+    bool AltNickSent() const { return m_kept.altNickSent; }
+    const std::deque<std::string>& SendQueue() const { return m_kept.sendQueue.lines(); }
+    void ClearSendQueue() { m_kept.sendQueue.clear(); }
+    // The received line being handled, tags included; an empty line outside its handling.
+    const ParsedLine& CurrentLine() const;
 
     int FloodInterval() const { return m_floodInterval; }
     // Milliseconds between queued lines; a new value restarts the queue's timer.
@@ -84,112 +90,50 @@ public:
     std::string LocalIP() const;
     std::uint32_t LocalIPNumber() const;
 
-    // Connection events.
-    std::function<void()> OnPreConnection;
-    std::function<void()> OnTlsStart;                              // the TLS handshake begins
-    std::function<void(const Certificate& Leaf)> OnTlsCertificate; // once per TLS connection
-    std::function<void()> OnConnect;
-    std::function<void()> OnDisConnect;
-    std::function<void(const std::string& ErrorMsg)> OnServerError;
-    std::function<void(const std::string& Data)> OnSend;
-
-    // Line events.
-    std::function<void(const std::string& Text)> OnRaw;
-    std::function<void(const std::string& Text, bool& DoHalt)> OnCallBack;
-    std::function<void(const std::string& Data)> OnPing;
-    std::function<void(const std::string& Command, const std::string& Nick,
-                       const std::string& Address, const std::string& Content)>
-        OnCommand;
-    std::function<void(const std::string& Text)> OnServerMsg;
-    std::function<void(const std::string& Nick, const std::string& Address, const std::string& Dest,
-                       const std::string& Content)>
-        OnPrivMsg;
-    std::function<void(const std::string& From, const std::string& Dest, const std::string& Text)>
-        OnNotice;
-    std::function<void(const std::string& Nick, const std::string& Address,
-                       const std::string& Channel, const std::string& Content)>
-        OnAction;
-    std::function<void(const std::string& Nick, const std::string& Address,
-                       const std::string& Channel, const std::string& FileName)>
-        OnSound;
-    std::function<void(const std::string& Nick, const std::string& Address,
-                       const std::string& Data)>
-        OnDCC;
-    std::function<void(const std::string& From, const std::string& Address, const std::string& CTCP,
-                       const std::string& Request)>
-        OnCTCPRequest;
-    std::function<void(const std::string& From, const std::string& Address, const std::string& CTCP,
-                       const std::string& Reply)>
-        OnCTCPReply;
-    std::function<void(const std::string& Nick, const std::string& Address,
-                       const std::string& Channel)>
-        OnJoin;
-    std::function<void(const std::string& Nick, const std::string& Address,
-                       const std::string& Channel, const std::string& PartMsg)>
-        OnPart;
-    std::function<void(const std::string& Nick, const std::string& Address,
-                       const std::string& Channel, const std::string& Person,
-                       const std::string& Reason)>
-        OnKick;
-    std::function<void(const std::string& Nick, const std::string& Address,
-                       const std::string& QuitMsg)>
-        OnQuit;
-    std::function<void(const std::string& OldNick, const std::string& Address,
-                       const std::string& NewNick)>
-        OnNick;
-    std::function<void(const std::string& Nick, const std::string& Address,
-                       const std::string& Channel, const std::string& Modes)>
-        OnChannelMode;
-    std::function<void(const std::string& Modes)> OnUserMode;
-    std::function<void(const std::string& Nick, const std::string& Address,
-                       const std::string& Channel)>
-        OnInvite;
-    std::function<void(const std::string& Oper, const std::string& Victium,
-                       const std::string& Reason)>
-        OnKill;
-    std::function<void(const std::string& channel, const std::string& Who,
-                       const std::string& Topic)>
-        OnTopicChange;
-
-    // Numeric reply events.
-    std::function<void(const std::string& ServerName, const std::string& NickName)> OnLoggedIn;
-    std::function<void(int CMD, const std::string& Content, const std::string& Nick,
-                       const std::string& Address)>
-        OnNumeric;
-    std::function<void(int ErrorNumber, const std::string& Errormsg)> OnError;
-    std::function<void(const std::string& Info)> OnInfo;
-    std::function<void(const std::string& Data)> OnWhoIS;
-    std::function<void(const std::string& Data)> OnWho;
-    std::function<void(const std::string& Channel, const std::string& Data)> OnNames;
-    std::function<void(const std::string& Channel, const std::string& Data)> OnNamesEnd;
-    std::function<void(const std::string& Channel, const std::string& Title)> OnTopic;
-    std::function<void(const std::string& channel, const std::string& Who, const DateTime& When)>
-        OnTopicInfo;
-    std::function<void(const std::string& Channel, const std::string& Modes)> OnChanModeIs;
-    std::function<void(const std::string& Content)> OnMOTD;
-    std::function<void(const std::string& Content)> OnMOTDEnd;
-    std::function<void()> OnListBegin;
-    std::function<void(const std::string& Data)> OnList;
-    std::function<void()> OnListEnd;
-    std::function<void(const std::string& RPL, const std::string& Content)> OnIRCX;
-    std::function<void(const std::string& RPL, const std::string& Content)> OnIRCXError;
+    // The events (EngineEvents.h); an unassigned one is skipped. An exception thrown by a
+    // handler of a line's events drops the rest of that line; one thrown by any other handler
+    // is reported through OnServerError and the engine goes on. Nothing is reported for an
+    // exception from OnServerError itself.
+#define KELRIN_DECLARE_EVENT(Name, Parameters) std::function<void Parameters> Name;
+    KELRIN_ENGINE_EVENTS(KELRIN_DECLARE_EVENT)
+#undef KELRIN_DECLARE_EVENT
 
 private:
     friend class Connector;
 
+    // Raises an event outside the handling of a line: an exception from the handler is
+    // reported, so the engine's own step always completes.
+    template <class Event, class... Args>
+    void raise(const Event& event, Args&&... args);
+    void reportHandlerError();
+    void reportError(const std::string& text);
+
+    void dispatch(const ParsedLine& line);
     void connectedStep();
     void lineReceived(const std::string& line);
     void connectionLost(const std::string& text);
     void endOfConnection(bool emptyQueue);
-    void reportError(const std::string& text);
     void sendNow(const std::string& text);
+    bool overflows(std::size_t moreBytes) const;
+    void dropOverflow();
     void queueTick();
 
     Reactor& m_reactor;
     Network& m_network;
+    EngineState m_kept;
+    const ParsedLine* m_currentLine = nullptr;
     std::unique_ptr<Connector> m_connector;
     std::unique_ptr<Timer> m_sendTimer;
     int m_floodInterval = 500;
 };
+
+template <class Event, class... Args>
+void TZeZI::raise(const Event& event, Args&&... args) {
+    try {
+        fireEvent(event, std::forward<Args>(args)...);
+    } catch (...) {
+        reportHandlerError();
+    }
+}
 
 } // namespace kelrin

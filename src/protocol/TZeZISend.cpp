@@ -9,6 +9,8 @@ namespace kelrin {
 
 namespace {
 
+constexpr std::size_t kMaxOutgoingBytes = 4 * 1024 * 1024;
+
 std::string ctcpText(const std::string& command, const std::string& args) {
     return '\x01' + toUpperAscii(command) + ' ' + args + '\x01';
 }
@@ -32,10 +34,11 @@ void TZeZI::SetFloodInterval(int milliseconds) {
 }
 
 void TZeZI::SendLine(const std::string& Line, bool Queued) {
-    if (Queued)
-        SendQueue.push_back(Line);
-    else
-        sendNow(Line);
+    if (!Queued)
+        return sendNow(Line);
+    if (overflows(Line.size()))
+        return dropOverflow();
+    m_kept.sendQueue.push(Line);
 }
 
 // While an attempt is in progress the line is refused but the attempt goes on.
@@ -47,8 +50,10 @@ void TZeZI::sendNow(const std::string& text) {
         return;
     }
     const std::string line = withoutLineBreak(text);
+    if (overflows(line.size() + 2))
+        return dropOverflow();
     if (m_connector->writeLine(line)) {
-        fireEvent(OnSend, line);
+        raise(OnSend, line);
         return;
     }
     m_connector->stop();
@@ -57,23 +62,37 @@ void TZeZI::sendNow(const std::string& text) {
 }
 
 void TZeZI::queueTick() {
-    if (SendQueue.empty())
+    if (m_kept.sendQueue.empty())
         return;
     if (!m_connector->isEstablished()) {
         reportError("Not connected");
         if (!m_connector->isConnecting())
             Disconnect();
-        SendQueue.clear();
+        m_kept.sendQueue.clear();
         return;
     }
-    const std::string line = withoutLineBreak(SendQueue.front());
-    SendQueue.pop_front();
+    const std::string line = withoutLineBreak(m_kept.sendQueue.pop());
     if (m_connector->writeLine(line)) {
-        fireEvent(OnSend, line);
+        raise(OnSend, line);
         return;
     }
     m_connector->stop();
     reportError("Connection Closed");
+    endOfConnection(true);
+}
+
+// What waits to be written, in the queue and in the socket, is bounded: a server that stops
+// reading while it keeps sending would otherwise make the answers pile up without end. Lines
+// queued while no connection is up are dropped at the next tick anyway.
+bool TZeZI::overflows(std::size_t moreBytes) const {
+    return m_connector->isEstablished() &&
+           m_kept.sendQueue.bytes() + m_connector->bytesToWrite() + moreBytes > kMaxOutgoingBytes;
+}
+
+void TZeZI::dropOverflow() {
+    m_connector->stop();
+    reportError("More than " + std::to_string(kMaxOutgoingBytes / (1024 * 1024)) +
+                " MiB of outgoing data is waiting to be sent; connection closed");
     endOfConnection(true);
 }
 

@@ -53,7 +53,7 @@ bool EngineProbe::waitForLogin() {
 }
 
 std::string EngineProbe::describe() const {
-    return "engine " + engine.UserInfo.Nick + " (current nick " + engine.CurrentNick + ")\n" +
+    return "engine " + engine.UserInfo.Nick + " (current nick " + engine.CurrentNick() + ")\n" +
            joined("server messages", serverMessages) + joined("server errors", serverErrors) +
            joined("pings", pings) + joined("joins", joins) + joined("messages", messages);
 }

@@ -85,12 +85,12 @@ TEST_P(ProxyTest, RegistersThroughTheProxyAndLosesTheConnectionWithIt) {
     EngineProbe probe(reactor, network, "proxied");
     connectThroughProxy(probe, *proxy, server.port());
     ASSERT_TRUE(probe.waitForLogin()) << probe.describe() << proxy->log() << server.log();
-    EXPECT_EQ(probe.engine.CurrentNick, "proxied");
+    EXPECT_EQ(probe.engine.CurrentNick(), "proxied");
 
     proxy->stop();
     ASSERT_TRUE(probe.waitFor([&] { return probe.disconnects > 0; })) << probe.describe();
     EXPECT_EQ(probe.disconnects, 1);
-    EXPECT_EQ(probe.engine.State, TSessionState::ssDisconnected);
+    EXPECT_EQ(probe.engine.State(), TSessionState::ssDisconnected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -27,8 +27,8 @@ TEST_F(ServerTest, TwoEnginesRegisterJoinAChannelAndTalk) {
     bob.connectTo(server.host(), server.port());
     ASSERT_TRUE(alice.waitForLogin()) << alice.describe() << server.log();
     ASSERT_TRUE(bob.waitForLogin()) << bob.describe() << server.log();
-    EXPECT_EQ(alice.engine.ServerName, NgircdServer::name);
-    EXPECT_EQ(alice.engine.State, TSessionState::ssLoggedIn);
+    EXPECT_EQ(alice.engine.ServerName(), NgircdServer::name);
+    EXPECT_EQ(alice.engine.State(), TSessionState::ssLoggedIn);
 
     alice.engine.Join("#kelrin");
     ASSERT_TRUE(alice.waitFor([&] { return has(alice.joins, "alice|#kelrin"); }))
@@ -55,9 +55,9 @@ TEST_F(ServerTest, TheSecondEngineWithTheSameNickRegistersWithItsAlternate) {
     EngineProbe second(reactor, network, "kelrin", "kelrin_");
     second.connectTo(server.host(), server.port());
     ASSERT_TRUE(second.waitForLogin()) << second.describe() << server.log();
-    EXPECT_EQ(first.engine.CurrentNick, "kelrin");
-    EXPECT_EQ(second.engine.CurrentNick, "kelrin_");
-    EXPECT_TRUE(second.engine.AltNickSent);
+    EXPECT_EQ(first.engine.CurrentNick(), "kelrin");
+    EXPECT_EQ(second.engine.CurrentNick(), "kelrin_");
+    EXPECT_TRUE(second.engine.AltNickSent());
     EXPECT_TRUE(has(second.serverMessages, "kelrin in use, sending alternate( kelrin_ ) now..."))
         << second.describe();
 }
@@ -83,7 +83,7 @@ TEST_F(ServerTest, RegistersOverTlsAndShowsTheServersCertificate) {
     EXPECT_EQ(probe.certificate->sha256Fingerprint,
               opensslFingerprint(server.certificate().certificate));
 
-    probe.engine.Say(probe.engine.CurrentNick, "over TLS");
+    probe.engine.Say(probe.engine.CurrentNick(), "over TLS");
     ASSERT_TRUE(probe.waitFor([&] { return !probe.messages.empty(); })) << probe.describe();
     EXPECT_EQ(probe.messages,
               (std::vector<std::string>{"secure|~secure@127.0.0.1|secure|over TLS"}));

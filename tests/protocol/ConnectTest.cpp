@@ -30,7 +30,7 @@ TEST_F(ConnectTest, TriesEachPortAsOftenAsAllowedThenGivesUpSilently) {
               (std::vector<std::string>{"hosta:6667", "hosta:6667", "hosta:6667", "hosta:6668",
                                         "hosta:6668", "hosta:6668", "hosta:6669", "hosta:6669",
                                         "hosta:6669"}));
-    EXPECT_EQ(engine.State, TSessionState::ssDisconnected);
+    EXPECT_EQ(engine.State(), TSessionState::ssDisconnected);
 }
 
 TEST_F(ConnectTest, MovesOnToTheFallbackServerWithItsPortList) {
@@ -162,7 +162,7 @@ TEST_F(ConnectTest, DisconnectEndsTheAttemptInProgress) {
     reactor.advance(10'000);
     EXPECT_EQ(events(), (Events{"OnPreConnection()"}));
     EXPECT_EQ(network.attempts().size(), 1u);
-    EXPECT_EQ(engine.State, TSessionState::ssDisconnected);
+    EXPECT_EQ(engine.State(), TSessionState::ssDisconnected);
 }
 
 TEST_F(ConnectTest, ConnectWhileConnectedDoesNothing) {
@@ -194,7 +194,7 @@ TEST_P(RegistrationTest, SendsTheRegistrationLinesAtOnce) {
         expected.push_back("OnSend(" + line + ")");
     EXPECT_EQ(events(), expected);
     EXPECT_EQ(network.lastStream()->writtenLines(), GetParam().lines);
-    EXPECT_EQ(engine.State, TSessionState::ssRegistering);
+    EXPECT_EQ(engine.State(), TSessionState::ssRegistering);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -216,17 +216,18 @@ TEST_F(ConnectTest, DisconnectInOnConnectSkipsTheRegistration) {
     engine.Connect();
     reactor.runPending();
     EXPECT_EQ(events(), (Events{"OnPreConnection()", "OnDisConnect()"}));
-    EXPECT_EQ(engine.State, TSessionState::ssDisconnected);
+    EXPECT_EQ(engine.State(), TSessionState::ssDisconnected);
 }
 
 TEST_F(ConnectTest, ServerClosingEndsTheConnectionOnce) {
     MemoryTcpStream& stream = connectEngine();
-    engine.AltNickSent = true;
+    refuseNick();
+    ASSERT_TRUE(engine.AltNickSent());
     stream.closeFromPeer();
     engine.Disconnect();
     EXPECT_EQ(events(), (Events{"OnServerError(Connection Closed Gracefully.)", "OnDisConnect()"}));
-    EXPECT_EQ(engine.State, TSessionState::ssDisconnected);
-    EXPECT_FALSE(engine.AltNickSent);
+    EXPECT_EQ(engine.State(), TSessionState::ssDisconnected);
+    EXPECT_FALSE(engine.AltNickSent());
 }
 
 TEST_F(ConnectTest, DisconnectClosesAndLaterPeerActivityIsIgnored) {
@@ -257,7 +258,7 @@ TEST_F(ConnectTest, ReconnectsAfterTheConnectionEnded) {
     reactor.runPending();
     EXPECT_EQ(events(), (Events{"OnPreConnection()", "OnConnect()", "OnSend(NICK me)",
                                 "OnSend(USER me me@example.org LOCALHOST :Real Name)"}));
-    EXPECT_EQ(engine.State, TSessionState::ssRegistering);
+    EXPECT_EQ(engine.State(), TSessionState::ssRegistering);
 }
 
 struct LocalAddressCase {

@@ -22,7 +22,7 @@ class DispatchTest : public EngineFixture, public testing::WithParamInterface<Di
 
 TEST_P(DispatchTest, FiresTheEventsOfTheLine) {
     connectEngine();
-    engine.CurrentNick = "me";
+    welcomeAs("me");
     engine.CTCPOff = GetParam().ctcpOff;
     recorder.recordLineEvents = false;
     engine.ProcessLine(GetParam().line);
@@ -311,8 +311,8 @@ TEST_F(LineEventsTest, PingIsAnsweredBeforeTheCallBackAndCommand) {
 
 TEST_F(LineEventsTest, HaltingCallBackEndsTheLineButNotThePingAnswer) {
     connectEngine();
+    welcomeAs("me");
     recorder.haltCallBack = true;
-    engine.CurrentNick = "me";
     engine.ProcessLine("PING :abc");
     engine.ProcessLine(":a!u PRIVMSG #x :hi");
     engine.ProcessLine(":srv 001 other :Welcome");
@@ -320,16 +320,16 @@ TEST_F(LineEventsTest, HaltingCallBackEndsTheLineButNotThePingAnswer) {
                                 "OnCallBack(PING :abc)", "OnRaw(:a!u PRIVMSG #x :hi)",
                                 "OnCallBack(:a!u PRIVMSG #x :hi)", "OnRaw(:srv 001 other :Welcome)",
                                 "OnCallBack(:srv 001 other :Welcome)"}));
-    EXPECT_EQ(engine.CurrentNick, "me");
-    EXPECT_EQ(engine.LastCommand, "");
+    EXPECT_EQ(engine.CurrentNick(), "me");
+    EXPECT_EQ(engine.LastCommand(), "");
 }
 
 TEST_F(LineEventsTest, WelcomeSetsNickServerAndStateBeforeLoggedIn) {
     connectEngine();
     std::string seen;
     engine.OnLoggedIn = [&](const std::string&, const std::string&) {
-        seen = engine.CurrentNick + "|" + engine.ServerName + "|" +
-               std::to_string(static_cast<int>(engine.State));
+        seen = engine.CurrentNick() + "|" + engine.ServerName() + "|" +
+               std::to_string(static_cast<int>(engine.State()));
     };
     engine.ProcessLine(":irc.example.net 001 me :Welcome");
     EXPECT_EQ(seen, "me|irc.example.net|2");
@@ -337,17 +337,49 @@ TEST_F(LineEventsTest, WelcomeSetsNickServerAndStateBeforeLoggedIn) {
 
 TEST_F(LineEventsTest, OwnNickChangeUpdatesCurrentNickBeforeOnNick) {
     connectEngine();
-    engine.CurrentNick = "a";
+    welcomeAs("a");
     std::vector<std::string> seen;
     engine.OnNick = [&](const std::string& oldNick, const std::string&,
                         const std::string& newNick) {
-        seen.push_back(oldNick + ">" + newNick + " current " + engine.CurrentNick);
+        seen.push_back(oldNick + ">" + newNick + " current " + engine.CurrentNick());
     };
     engine.ProcessLine(":b!u NICK :c");
     engine.ProcessLine(":A!u NICK :c");
     engine.ProcessLine(":a!u NICK :z");
     EXPECT_EQ(seen, (std::vector<std::string>{"b>c current a", "A>c current a", "a>z current z"}));
-    EXPECT_EQ(engine.LastCommand, "NICK");
+    EXPECT_EQ(engine.LastCommand(), "NICK");
+}
+
+// Tags come off the front; the rest is handled as a line without them.
+TEST_F(LineEventsTest, TaggedLinesAreHandledAsUsual) {
+    MemoryTcpStream& stream = connectEngine();
+    std::string timeSeen;
+    engine.OnPrivMsg = [&](const std::string& nick, const std::string&, const std::string&,
+                           const std::string& text) {
+        timeSeen = nick + " " + text + " at " +
+                   std::string(engine.CurrentLine().tag("time").value_or("?"));
+    };
+    stream.sendLine("@time=2024-03-02T12:00:00.000Z PING :abc");
+    stream.sendLine("@msgid=1 :srv 001 me :Welcome");
+    stream.sendLine("@time=2024-03-02T12:00:01.000Z;x=y :nick!u@h PRIVMSG #c :hi");
+    EXPECT_EQ(
+        events(),
+        (Events{"OnRaw(PING :abc)", "OnPing(:abc)", "OnSend(PONG :abc)", "OnCallBack(PING :abc)",
+                "OnCommand(PING|||:abc)", "OnRaw(:srv 001 me :Welcome)",
+                "OnCallBack(:srv 001 me :Welcome)", "OnServerMsg(:Welcome)", "OnLoggedIn(srv|me)",
+                "OnRaw(:nick!u@h PRIVMSG #c :hi)", "OnCallBack(:nick!u@h PRIVMSG #c :hi)",
+                "OnCommand(PRIVMSG|nick|u@h|#c :hi)"}));
+    EXPECT_EQ(stream.takeWrittenLines(), (std::vector<std::string>{"PONG :abc"}));
+    EXPECT_EQ(engine.State(), TSessionState::ssLoggedIn);
+    EXPECT_EQ(timeSeen, "nick hi at 2024-03-02T12:00:01.000Z");
+    EXPECT_TRUE(engine.CurrentLine().tags().empty());
+}
+
+TEST_F(LineEventsTest, LinesWithoutWordsAreIgnored) {
+    MemoryTcpStream& stream = connectEngine();
+    stream.sendBytes("\r\n   \r\n@time=2024-03-02T12:00:00.000Z\r\nPING :after\r\n");
+    EXPECT_EQ(events(), (Events{"OnRaw(PING :after)", "OnPing(:after)", "OnSend(PONG :after)",
+                                "OnCallBack(PING :after)", "OnCommand(PING|||:after)"}));
 }
 
 TEST_F(LineEventsTest, BadSignOnTimeInIdleReplyIsAConversionError) {

@@ -28,10 +28,22 @@ protected:
         reactor.runPending();
         MemoryTcpStream* stream = network.lastStream();
         EXPECT_NE(stream, nullptr);
-        EXPECT_EQ(engine.State, TSessionState::ssRegistering);
+        EXPECT_EQ(engine.State(), TSessionState::ssRegistering);
         stream->takeWrittenLines();
         recorder.take();
         return *stream;
+    }
+
+    // Makes nick this client's nick the way a server does, with a welcome reply.
+    void welcomeAs(const std::string& nick) {
+        engine.ProcessLine(":srv 001 " + nick + " :Welcome");
+        recorder.take();
+    }
+
+    // Has the server refuse the nick during registration, so the alternate nick goes out.
+    void refuseNick() {
+        engine.ProcessLine(":srv 433 * " + engine.UserInfo.Nick + " :Nickname is already in use");
+        recorder.take();
     }
 
     std::vector<std::string> events() { return recorder.take(); }

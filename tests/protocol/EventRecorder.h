@@ -3,6 +3,7 @@
 #include "protocol/TZeZI.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kelrin::test {
@@ -22,7 +23,16 @@ public:
     bool recordLineEvents = true;
 
 private:
-    void add(std::string name, const std::vector<std::string>& args);
+    template <class... Args>
+    void record(std::string_view name, Args&... args);
+    void add(std::string_view name, const std::vector<std::string>& args);
+
+    void describe(std::vector<std::string>& out, const std::string& text) const;
+    void describe(std::vector<std::string>& out, int number) const;
+    void describe(std::vector<std::string>& out, const DateTime& when) const;
+    void describe(std::vector<std::string>& out, const Certificate& leaf) const;
+    // The only argument a handler writes: OnCallBack's request to halt.
+    void describe(std::vector<std::string>& out, bool& halt) const;
 
     std::vector<std::string> m_events;
 };

@@ -26,7 +26,7 @@ TEST_F(NickInUseTest, TriesAltNickThenExtraNicksInOrderThenGivesUp) {
                       "OnServerMsg(Nickname in use, sending alternate (me3)...)",
                       "OnServerMsg(All NickNames in Use)"}));
     // The extra nicks go through the paced queue.
-    EXPECT_EQ(engine.SendQueue, (std::deque<std::string>{"NICK me2", "NICK me3"}));
+    EXPECT_EQ(engine.SendQueue(), (std::deque<std::string>{"NICK me2", "NICK me3"}));
     EXPECT_TRUE(engine.ExtraNicks.empty());
     reactor.advance(1000);
     EXPECT_EQ(stream.takeWrittenLines(),
@@ -36,9 +36,22 @@ TEST_F(NickInUseTest, TriesAltNickThenExtraNicksInOrderThenGivesUp) {
 TEST_F(NickInUseTest, NextConnectionTriesAltNickFirstAgain) {
     MemoryTcpStream& first = connectEngine();
     engine.ProcessLine(kInUse);
-    EXPECT_TRUE(engine.AltNickSent);
+    EXPECT_TRUE(engine.AltNickSent());
     first.closeFromPeer();
-    EXPECT_FALSE(engine.AltNickSent);
+    EXPECT_FALSE(engine.AltNickSent());
+
+    MemoryTcpStream& second = connectEngine();
+    engine.ProcessLine(kInUse);
+    EXPECT_EQ(second.takeWrittenLines(), (std::vector<std::string>{"NICK me_"}));
+}
+
+TEST_F(NickInUseTest, FailedWriteOfTheAlternateNickLeavesItUntriedForTheNextConnection) {
+    MemoryTcpStream& first = connectEngine();
+    first.failWrites(true);
+    engine.ProcessLine(kInUse);
+    EXPECT_EQ(events(), (Events{"OnServerMsg(me in use, sending alternate( me_ ) now...)",
+                                "OnServerError(Connection Closed)", "OnDisConnect()"}));
+    EXPECT_FALSE(engine.AltNickSent());
 
     MemoryTcpStream& second = connectEngine();
     engine.ProcessLine(kInUse);
@@ -52,7 +65,7 @@ TEST_F(NickInUseTest, AfterLoginOnlyTheServerTextIsShown) {
     engine.ProcessLine(":srv 433 me other :Nickname is already in use");
     EXPECT_EQ(events(), (Events{"OnServerMsg(other :Nickname is already in use)"}));
     EXPECT_TRUE(stream.takeWrittenLines().empty());
-    EXPECT_FALSE(engine.AltNickSent);
+    EXPECT_FALSE(engine.AltNickSent());
 }
 
 TEST_F(NickInUseTest, WithoutAltNickAsksForAValidNick) {

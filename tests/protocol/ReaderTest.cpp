@@ -76,7 +76,7 @@ TEST_F(ReaderTest, ErrorWhileHandlingALineDropsItAndReadingGoesOn) {
                       "OnServerError(Unknown error while handling a line from the server)",
                       "OnServerError('soon' is not a valid sign-on time in the idle reply for bob)",
                       "OnQuit(a|u|still read)"}));
-    EXPECT_EQ(engine.State, TSessionState::ssRegistering);
+    EXPECT_EQ(engine.State(), TSessionState::ssRegistering);
 }
 
 TEST_F(ReaderTest, DisconnectFromAHandlerStopsReadingTheRestOfTheChunk) {

@@ -22,7 +22,7 @@ TEST_F(SendTest, TenSaysLeaveAtTheFloodIntervalEachFollowedByOnSend) {
     const std::int64_t start = reactor.tickMs();
     for (int i = 0; i < 10; ++i)
         engine.Say("#x", "line " + std::to_string(i));
-    EXPECT_EQ(engine.SendQueue.size(), 10u);
+    EXPECT_EQ(engine.SendQueue().size(), 10u);
     EXPECT_TRUE(stream.takeWrittenLines().empty());
 
     reactor.advance(5000);
@@ -101,13 +101,13 @@ TEST_F(SendTest, SayWhileDisconnectedIsDroppedWithOneReportAtTheNextTick) {
     engine.Say("#a", "two");
     reactor.advance(1000);
     EXPECT_EQ(events(), (Events{"OnServerError(Not connected)"}));
-    EXPECT_TRUE(engine.SendQueue.empty());
+    EXPECT_TRUE(engine.SendQueue().empty());
 }
 
 TEST_F(SendTest, ImmediateSendWhileDisconnectedReportsNotConnected) {
     engine.SendLine("WHO #a", false);
     EXPECT_EQ(events(), (Events{"OnServerError(Not connected)"}));
-    EXPECT_EQ(engine.State, TSessionState::ssDisconnected);
+    EXPECT_EQ(engine.State(), TSessionState::ssDisconnected);
 }
 
 TEST_F(SendTest, SendingDuringAnAttemptIsRefusedButTheAttemptGoesOn) {
@@ -118,7 +118,7 @@ TEST_F(SendTest, SendingDuringAnAttemptIsRefusedButTheAttemptGoesOn) {
     reactor.advance(500);
     EXPECT_EQ(events(), (Events{"OnPreConnection()", "OnServerError(Not connected)",
                                 "OnServerError(Not connected)"}));
-    EXPECT_TRUE(engine.SendQueue.empty());
+    EXPECT_TRUE(engine.SendQueue().empty());
 
     stream->accept();
     EXPECT_EQ(events(), (Events{"OnConnect()", "OnSend(NICK me)",
@@ -131,18 +131,19 @@ TEST_F(SendTest, ImmediateWriteFailureEndsTheConnectionAndKeepsTheQueue) {
     stream.failWrites(true);
     engine.SendLine("WHO #a", false);
     EXPECT_EQ(events(), (Events{"OnServerError(Connection Closed)", "OnDisConnect()"}));
-    EXPECT_EQ(engine.SendQueue, (std::deque<std::string>{"PRIVMSG #a :queued"}));
-    EXPECT_EQ(engine.State, TSessionState::ssDisconnected);
+    EXPECT_EQ(engine.SendQueue(), (std::deque<std::string>{"PRIVMSG #a :queued"}));
+    EXPECT_EQ(engine.State(), TSessionState::ssDisconnected);
     EXPECT_TRUE(stream.closedByClient());
 
     reactor.advance(500);
     EXPECT_EQ(events(), (Events{"OnServerError(Not connected)"}));
-    EXPECT_TRUE(engine.SendQueue.empty());
+    EXPECT_TRUE(engine.SendQueue().empty());
 }
 
 TEST_F(SendTest, QueuedWriteFailureEndsTheConnectionAndEmptiesTheQueue) {
     MemoryTcpStream& stream = connectEngine();
-    engine.AltNickSent = true;
+    refuseNick();
+    ASSERT_TRUE(engine.AltNickSent());
     engine.Say("#a", "one");
     engine.Say("#a", "two");
     stream.failWrites(true);
@@ -151,8 +152,8 @@ TEST_F(SendTest, QueuedWriteFailureEndsTheConnectionAndEmptiesTheQueue) {
     reactor.advance(500);
     EXPECT_EQ(events(), (Events{"OnServerError(Connection Closed)"}));
     EXPECT_TRUE(closedBeforeOnDisConnect);
-    EXPECT_TRUE(engine.SendQueue.empty());
-    EXPECT_FALSE(engine.AltNickSent);
+    EXPECT_TRUE(engine.SendQueue().empty());
+    EXPECT_FALSE(engine.AltNickSent());
 }
 
 TEST_F(SendTest, SameFloodIntervalKeepsTheTimerAndANewOneRestartsIt) {

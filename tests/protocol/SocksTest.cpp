@@ -215,6 +215,29 @@ TEST_F(SocksLinkTest, ServerBytesRightAfterTheProxyReplyAreRead) {
     EXPECT_EQ(events(), expected);
 }
 
+// A proxy that accepts and then says nothing fails the attempt after 30 s, so the retries go on.
+TEST_F(SocksLinkTest, SilentProxyFailsTheAttemptAfterThirtySeconds) {
+    engine.SocksInfo = proxy(SocksProxy::Version::Socks5);
+    engine.ConnectAttempts = 2;
+    network.acceptConnections("proxy.test", 1080);
+    engine.Connect();
+    reactor.advance(29'999);
+    MemoryTcpStream* first = network.lastStream();
+    EXPECT_EQ(first->written(), kGreeting5);
+    EXPECT_EQ(events(), (Events{"OnPreConnection()"}));
+
+    reactor.advance(1);
+    EXPECT_EQ(events(), (Events{"OnServerError(The SOCKS proxy proxy.test:1080 did not complete "
+                                "the exchange within 30 seconds)"}));
+    EXPECT_TRUE(first->closedByClient());
+    EXPECT_EQ(network.attempts().size(), 2u);
+
+    reactor.advance(30'000);
+    EXPECT_EQ(events(), (Events{"OnServerError(The SOCKS proxy proxy.test:1080 did not complete "
+                                "the exchange within 30 seconds)"}));
+    EXPECT_EQ(network.attempts().size(), 2u);
+}
+
 TEST_F(SocksLinkTest, ProxyThatCannotBeReachedGivesTheSocketError) {
     engine.SocksInfo = proxy(SocksProxy::Version::Socks5);
     engine.ConnectAttempts = 2;

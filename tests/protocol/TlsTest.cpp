@@ -69,6 +69,39 @@ TEST_F(TlsTest, FailedHandshakeIsAFailedAttempt) {
     EXPECT_EQ(network.attempts(), (std::vector<std::string>{"irc.test:6667", "irc.test:6667"}));
 }
 
+TEST_F(TlsTest, SilentHandshakeFailsTheAttemptAfterThirtySeconds) {
+    engine.ConnectAttempts = 1;
+    engine.PortQueue = {"6697"};
+    network.acceptConnections("irc.test", 6667);
+    engine.Connect();
+    reactor.advance(29'999);
+    EXPECT_EQ(events(), (Events{"OnPreConnection()", "OnTlsStart()"}));
+
+    reactor.advance(1);
+    EXPECT_EQ(events(),
+              (Events{"OnServerError(TLS handshake with irc.test did not finish within 30 seconds)",
+                      "OnServerMsg(Trying port 6697 on irc.test)", "OnPreConnection()"}));
+    EXPECT_EQ(network.attempts(), (std::vector<std::string>{"irc.test:6667", "irc.test:6697"}));
+}
+
+// Each handshake has its own 30 s, and an established connection has none.
+TEST_F(TlsTest, TimeLimitCoversEachHandshakeOnly) {
+    engine.SocksInfo = {SocksProxy::Version::Socks5, "proxy.test", 1080, "", "", {}};
+    engine.Connect();
+    MemoryTcpStream* stream = network.lastStream();
+    stream->accept();
+    reactor.advance(20'000);
+    stream->sendBytes("\x05\x00"s);
+    stream->sendBytes("\x05\x00\x00\x01\x7f\x00\x00\x01\x1a\x0b"s);
+    reactor.advance(20'000);
+    stream->completeTls({certificate("irc.test", "ab12")});
+    reactor.advance(60'000);
+    EXPECT_EQ(events(), (Events{"OnPreConnection()", "OnTlsStart()",
+                                "OnTlsCertificate(irc.test|ab12)", "OnConnect()", "OnSend(NICK me)",
+                                "OnSend(USER me me@example.org LOCALHOST :Real Name)"}));
+    EXPECT_EQ(engine.State(), TSessionState::ssRegistering);
+}
+
 TEST_F(TlsTest, EachConnectionShowsItsCertificate) {
     for (const char* fingerprint : {"aa", "bb"}) {
         engine.Connect();

@@ -8,12 +8,12 @@ class FakeReactor::FakeTimer : public Timer {
 public:
     FakeTimer(FakeReactor& reactor, int id, std::function<void()> onTimeout)
         : m_reactor(reactor)
-        , m_alive(reactor.m_alive)
+        , m_reactorAlive(reactor.m_guard.token())
         , m_id(id)
         , m_onTimeout(std::move(onTimeout)) {}
 
     ~FakeTimer() override {
-        if (*m_alive)
+        if (m_reactorAlive.alive())
             m_reactor.forget(m_id);
     }
 
@@ -50,7 +50,7 @@ public:
 
 private:
     FakeReactor& m_reactor;
-    std::shared_ptr<bool> m_alive;
+    LifetimeGuard::Token m_reactorAlive;
     int m_id;
     std::function<void()> m_onTimeout;
     int m_interval = 0;
@@ -61,9 +61,7 @@ private:
 FakeReactor::FakeReactor(DateTime start)
     : m_start(start) {}
 
-FakeReactor::~FakeReactor() {
-    *m_alive = false;
-}
+FakeReactor::~FakeReactor() = default;
 
 DateTime FakeReactor::now() const {
     return m_start.addMilliseconds(m_elapsedMs);

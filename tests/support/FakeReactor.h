@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/LifetimeGuard.h"
 #include "platform/Reactor.h"
 
 #include <cstdint>
@@ -51,7 +52,7 @@ private:
     std::map<int, TimerEntry> m_timers;
     int m_nextTimerId = 1;
     std::uint64_t m_nextOrder = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    LifetimeGuard m_guard; // last, so timers that outlive the reactor see it gone first
 };
 
 } // namespace kelrin::test

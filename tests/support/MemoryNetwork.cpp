@@ -10,14 +10,13 @@ std::string key(const std::string& host, std::uint16_t port) {
     return host + ":" + std::to_string(port);
 }
 
+// Destroying the lookup cancels it: the posted answer finds its guard gone.
 class MemoryHostLookup : public HostLookup {
 public:
-    explicit MemoryHostLookup(std::shared_ptr<bool> live)
-        : m_live(std::move(live)) {}
-    ~MemoryHostLookup() override { *m_live = false; }
+    LifetimeGuard::Token token() const { return m_guard.token(); }
 
 private:
-    std::shared_ptr<bool> m_live;
+    LifetimeGuard m_guard;
 };
 
 } // namespace
@@ -49,8 +48,14 @@ void MemoryTcpStream::startClientTls(const TlsOptions& options) {
 bool MemoryTcpStream::write(std::string_view bytes) {
     if (m_state != State::Connected || m_failWrites)
         return false;
-    m_written.append(bytes);
+    (m_reading ? m_written : m_unread).append(bytes);
     return true;
+}
+
+void MemoryTcpStream::resumeReading() {
+    m_reading = true;
+    m_written += m_unread;
+    m_unread.clear();
 }
 
 void MemoryTcpStream::close() {
@@ -140,17 +145,17 @@ std::unique_ptr<TcpStream> MemoryNetwork::createTcpStream() {
 std::unique_ptr<HostLookup>
 MemoryNetwork::lookupHost(const std::string& name,
                           std::function<void(const HostLookupResult&)> done) {
-    auto live = std::make_shared<bool>(true);
+    auto lookup = std::make_unique<MemoryHostLookup>();
     HostLookupResult result;
     if (auto it = m_hosts.find(name); it != m_hosts.end())
         result.addresses = it->second;
     else
         result.error = {SocketError::Kind::HostNotFound, "Host not found"};
-    m_reactor.post([live, result, done = std::move(done)] {
-        if (*live)
+    m_reactor.post([live = lookup->token(), result, done = std::move(done)] {
+        if (live.alive())
             done(result);
     });
-    return std::make_unique<MemoryHostLookup>(live);
+    return lookup;
 }
 
 void MemoryNetwork::refuseConnections(std::string host, std::uint16_t port, SocketError error) {
@@ -179,8 +184,9 @@ void MemoryNetwork::connecting(MemoryTcpStream& stream) {
     const std::optional<SocketError> refusal = scripted->second;
     MemoryTcpStream* pointer = &stream;
     const std::uint64_t attempt = stream.attemptId();
-    m_reactor.post([this, alive = m_alive, pointer, attempt, refusal] {
-        if (!*alive || std::find(m_streams.begin(), m_streams.end(), pointer) == m_streams.end())
+    m_reactor.post([this, alive = m_guard.token(), pointer, attempt, refusal] {
+        if (!alive.alive() ||
+            std::find(m_streams.begin(), m_streams.end(), pointer) == m_streams.end())
             return;
         if (pointer->attemptId() != attempt || pointer->state() != TcpStream::State::Connecting)
             return;

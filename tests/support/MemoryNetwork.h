@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/LifetimeGuard.h"
 #include "platform/Network.h"
 #include "platform/Reactor.h"
 
@@ -25,6 +26,7 @@ public:
     void connectToHost(const std::string& host, std::uint16_t port) override;
     void startClientTls(const TlsOptions& options) override;
     bool write(std::string_view bytes) override;
+    std::size_t bytesToWrite() const override { return m_unread.size(); }
     void close() override;
     State state() const override { return m_state; }
     bool isEncrypted() const override { return m_encrypted; }
@@ -42,6 +44,10 @@ public:
     void completeTls(std::vector<Certificate> chain = {});
     void failTls(std::string text);
     void failWrites(bool fail) { m_failWrites = fail; }
+    // While the peer does not read, what the client writes stays in the stream's buffer and
+    // counts in bytesToWrite(); reading again takes it all.
+    void stopReading() { m_reading = false; }
+    void resumeReading();
 
     bool tlsRequested() const { return m_tlsRequested; }
     const TlsOptions& tlsOptions() const { return m_tlsOptions; }
@@ -69,8 +75,10 @@ private:
     std::uint16_t m_port = 0;
     std::uint64_t m_attemptId = 0;
     std::string m_written;
+    std::string m_unread;
     std::size_t m_taken = 0;
     bool m_failWrites = false;
+    bool m_reading = true;
     bool m_encrypted = false;
     bool m_tlsRequested = false;
     bool m_closedByClient = false;
@@ -115,7 +123,7 @@ private:
     std::map<std::string, std::vector<std::string>> m_hosts;
     std::string m_localHostName = "testhost";
     std::vector<std::string> m_localAddresses = {"192.168.1.20"};
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    LifetimeGuard m_guard; // last, so posted calls see it gone first
 };
 
 } // namespace kelrin::test

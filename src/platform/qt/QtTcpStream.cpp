@@ -36,7 +36,6 @@ private:
 QtTcpStream::QtTcpStream() = default;
 
 QtTcpStream::~QtTcpStream() {
-    *m_alive = false;
     dropSocket();
 }
 
@@ -71,6 +70,13 @@ bool QtTcpStream::write(std::string_view bytes) {
         return false;
     const auto size = static_cast<qint64>(bytes.size());
     return m_socket->write(bytes.data(), size) == size;
+}
+
+// With TLS the plain text waiting to be encrypted and the encrypted bytes both count.
+std::size_t QtTcpStream::bytesToWrite() const {
+    if (!m_socket)
+        return 0;
+    return static_cast<std::size_t>(m_socket->bytesToWrite() + m_socket->encryptedBytesToWrite());
 }
 
 void QtTcpStream::close() {
@@ -187,12 +193,12 @@ void QtTcpStream::deliver(std::function<void()> call) {
 
 void QtTcpStream::runDeferred() {
     m_runDeferredPosted = false;
-    const auto alive = m_alive;
+    const LifetimeGuard::Token alive = m_guard.token();
     while (!m_deferred.empty()) {
         auto call = std::move(m_deferred.front());
         m_deferred.pop_front();
         call();
-        if (!*alive)
+        if (!alive.alive())
             return;
     }
 }
@@ -231,10 +237,10 @@ void QtTcpStream::scheduleLoss() {
 }
 
 void QtTcpStream::reportLoss() {
-    const auto alive = m_alive;
+    const LifetimeGuard::Token alive = m_guard.token();
     const std::uint64_t generation = m_generation;
     readAvailable();
-    if (!*alive || generation != m_generation)
+    if (!alive.alive() || generation != m_generation)
         return;
     const SocketError error = m_error.isError() ? m_error : remoteClosed;
     dropSocket();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/LifetimeGuard.h"
 #include "platform/TcpStream.h"
 
 #include <QAbstractSocket>
@@ -23,6 +24,7 @@ public:
     void connectToHost(const std::string& host, std::uint16_t port) override;
     void startClientTls(const TlsOptions& options) override;
     bool write(std::string_view bytes) override;
+    std::size_t bytesToWrite() const override;
     void close() override;
 
     State state() const override;
@@ -51,7 +53,7 @@ private:
     std::uint64_t m_generation = 0; // tells the current connection's signals from old ones
     SocketError m_error;
     bool m_lossPending = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    LifetimeGuard m_guard; // last, so a handler that destroys the stream is seen at once
 };
 
 } // namespace kelrin

@@ -120,6 +120,20 @@ TEST_F(QtTcpStreamTest, ConnectsAndExchangesBytes) {
     EXPECT_FALSE(ranInsideCall);
 }
 
+// Written bytes wait in the socket until the loop sends them and the peer takes them.
+TEST_F(QtTcpStreamTest, BytesToWriteCountsWhatHasNotBeenSentYet) {
+    LoopbackPeer peer;
+    EXPECT_EQ(stream.bytesToWrite(), 0u);
+    stream.connectToHost("127.0.0.1", peer.port());
+    ASSERT_TRUE(waitForEvents(1));
+    const std::string chunk(1024 * 1024, 'x');
+    ASSERT_TRUE(stream.write(chunk));
+    EXPECT_GT(stream.bytesToWrite(), 0u);
+    EXPECT_LE(stream.bytesToWrite(), chunk.size());
+    ASSERT_TRUE(waitFor([&] { return peer.received().size() == chunk.size(); }));
+    EXPECT_EQ(stream.bytesToWrite(), 0u);
+}
+
 TEST_F(QtTcpStreamTest, RefusedConnectionIsReportedAndTheStreamConnectsAgainLater) {
     const std::uint16_t closedPort = freeLoopbackPort();
     call([&] { stream.connectToHost("127.0.0.1", closedPort); });

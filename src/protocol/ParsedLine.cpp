@@ -1,0 +1,144 @@
+#include "protocol/ParsedLine.h"
+
+#include "base/WordSplitter.h"
+#include "protocol/Decimal.h"
+
+#include <algorithm>
+#include <ostream>
+
+namespace kelrin {
+
+namespace {
+
+constexpr std::size_t kMaxAddress = 512;
+constexpr std::size_t kMaxMiddleParams = 14;
+
+bool startsWithColon(std::string_view word) {
+    return !word.empty() && word.front() == ':';
+}
+
+// Takes the tags off the front of a line: "@tags" ends at the first separator, and the
+// separators after it go too, so the rest reads like a line without tags.
+std::vector<MessageTag> takeTags(std::string& line) {
+    if (line.empty() || line.front() != '@')
+        return {};
+    std::size_t end = 1;
+    while (end < line.size() && !WordSplitter::isSeparator(line[end]))
+        ++end;
+    std::vector<MessageTag> tags = parseMessageTags(std::string_view(line).substr(1, end - 1));
+    while (end < line.size() && WordSplitter::isSeparator(line[end]))
+        ++end;
+    line.erase(0, end);
+    return tags;
+}
+
+} // namespace
+
+ParsedLine::ParsedLine(std::string line)
+    : m_tags(takeTags(line))
+    , m_text(std::move(line)) {
+    std::size_t position = 0;
+    const Span first = nextWord(position);
+    const Span second = nextWord(position);
+    m_empty = first.begin == first.end;
+    m_number = parseInt32(view(second)).value_or(-1);
+    if (m_number < 0)
+        m_number = -1;
+    const bool prefixed = !m_text.empty() && m_text.front() == ':';
+    if (isNumeric() || prefixed) {
+        Span sender = first;
+        if (startsWithColon(view(sender)))
+            ++sender.begin;
+        splitSender(sender);
+        m_command = second;
+    } else {
+        m_command = first;
+        position = first.end;
+    }
+    while (m_wordCount < kMaxWords) {
+        const Span word = nextWord(position);
+        if (word.begin == word.end)
+            break;
+        m_words[m_wordCount++] = word;
+    }
+    m_restBegin = m_text.size() - WordSplitter::trimLeft(view({position, m_text.size()})).size();
+}
+
+std::optional<std::string_view> ParsedLine::tag(std::string_view key) const {
+    const auto found = std::find_if(m_tags.rbegin(), m_tags.rend(),
+                                    [&](const MessageTag& tag) { return tag.key == key; });
+    if (found == m_tags.rend())
+        return std::nullopt;
+    return found->value;
+}
+
+std::string_view ParsedLine::word(std::size_t index) const {
+    return index < m_wordCount ? view(m_words[index]) : std::string_view{};
+}
+
+std::string_view ParsedLine::restAfter(std::size_t count) const {
+    if (count < m_wordCount)
+        return view({m_words[count].begin, m_text.size()});
+    if (count == m_wordCount)
+        return view({m_restBegin, m_text.size()});
+    return {};
+}
+
+std::vector<std::string_view> ParsedLine::params() const {
+    std::vector<std::string_view> params;
+    for (std::size_t i = 0; i < m_wordCount && i < kMaxMiddleParams; ++i) {
+        if (startsWithColon(word(i)))
+            break;
+        params.push_back(word(i));
+    }
+    return params;
+}
+
+std::optional<std::string_view> ParsedLine::trailing() const {
+    const std::size_t index = params().size();
+    if (index >= m_wordCount)
+        return std::nullopt;
+    const std::string_view rest = restAfter(index);
+    return startsWithColon(rest) ? rest.substr(1) : rest;
+}
+
+ParsedLine::Span ParsedLine::nextWord(std::size_t& position) const {
+    while (position < m_text.size() && WordSplitter::isSeparator(m_text[position]))
+        ++position;
+    const std::size_t begin = position;
+    while (position < m_text.size() && !WordSplitter::isSeparator(m_text[position]))
+        ++position;
+    return {begin, position};
+}
+
+// "nick!user@host" gives a nick and "user@host"; a server name gives the name as the address.
+void ParsedLine::splitSender(Span sender) {
+    m_prefix = sender;
+    const std::size_t bang = view(sender).find('!');
+    if (bang == std::string_view::npos) {
+        m_nick = {sender.begin, sender.begin};
+        m_address = sender;
+        return;
+    }
+    const std::size_t addressBegin = sender.begin + bang + 1;
+    m_nick = {sender.begin, sender.begin + bang};
+    m_address = {addressBegin, std::min(sender.end, addressBegin + kMaxAddress)};
+}
+
+std::ostream& operator<<(std::ostream& out, const ParsedLine& line) {
+    out << "{tags [";
+    for (const MessageTag& tag : line.tags())
+        out << (&tag == line.tags().data() ? "" : ";") << tag.key << "=" << tag.value;
+    out << "] prefix '" << line.prefix() << "' nick '" << line.nick() << "' address '"
+        << line.address() << "' command '" << line.command() << "' number " << line.number()
+        << " params [";
+    const std::vector<std::string_view> params = line.params();
+    for (std::size_t i = 0; i < params.size(); ++i)
+        out << (i ? "," : "") << params[i];
+    out << "]";
+    if (const auto trailing = line.trailing())
+        out << " trailing '" << *trailing << "'";
+    return out << "}";
+}
+
+} // namespace kelrin
