@@ -40,20 +40,19 @@ private:
 void nothingFurther(LineContext&, const ParsedLine&) {}
 
 void joinCommand(LineContext& c, const ParsedLine& line) {
-    fireEvent(c.engine.OnJoin, text(line.nick()), text(line.address()),
-              stripped(line.restAfter(0)));
+    fireEvent(c.engine.OnJoin, line.nick(), line.address(), stripped(line.restAfter(0)));
 }
 
 void partCommand(LineContext& c, const ParsedLine& line) {
     const StrippedWords words(line);
-    fireEvent(c.engine.OnPart, text(line.nick()), text(line.address()), words.word(0),
+    fireEvent(c.engine.OnPart, line.nick(), line.address(), words.word(0),
               stripped(words.restAfter(1)));
 }
 
 void kickCommand(LineContext& c, const ParsedLine& line) {
     const StrippedWords words(line);
-    fireEvent(c.engine.OnKick, text(line.nick()), text(line.address()), words.word(0),
-              words.word(1), stripped(words.restAfter(2)));
+    fireEvent(c.engine.OnKick, line.nick(), line.address(), words.word(0), words.word(1),
+              stripped(words.restAfter(2)));
 }
 
 void modeCommand(LineContext& c, const ParsedLine& line) {
@@ -62,8 +61,7 @@ void modeCommand(LineContext& c, const ParsedLine& line) {
     if (target.empty())
         return;
     if (target.front() == '#')
-        fireEvent(c.engine.OnChannelMode, text(line.nick()), text(line.address()), target,
-                  text(modes));
+        fireEvent(c.engine.OnChannelMode, line.nick(), line.address(), target, text(modes));
     else if (target == c.kept.currentNick)
         fireEvent(c.engine.OnUserMode, stripped(modes));
     else
@@ -74,28 +72,25 @@ void nickCommand(LineContext& c, const ParsedLine& line) {
     const std::string newNick = stripped(line.restAfter(0));
     if (line.nick() == c.kept.currentNick)
         c.kept.currentNick = newNick;
-    fireEvent(c.engine.OnNick, text(line.nick()), text(line.address()), newNick);
+    fireEvent(c.engine.OnNick, line.nick(), line.address(), newNick);
 }
 
 void quitCommand(LineContext& c, const ParsedLine& line) {
-    fireEvent(c.engine.OnQuit, text(line.nick()), text(line.address()),
-              stripped(line.restAfter(0)));
+    fireEvent(c.engine.OnQuit, line.nick(), line.address(), stripped(line.restAfter(0)));
 }
 
 // The first word is the invited nick: this client.
 void inviteCommand(LineContext& c, const ParsedLine& line) {
-    fireEvent(c.engine.OnInvite, text(line.nick()), text(line.address()),
-              stripped(line.restAfter(1)));
+    fireEvent(c.engine.OnInvite, line.nick(), line.address(), stripped(line.restAfter(1)));
 }
 
 // The second word, the kill path, is dropped.
 void killCommand(LineContext& c, const ParsedLine& line) {
-    fireEvent(c.engine.OnKill, text(line.nick()), text(line.word(0)), text(line.restAfter(2)));
+    fireEvent(c.engine.OnKill, line.nick(), text(line.word(0)), text(line.restAfter(2)));
 }
 
 void topicCommand(LineContext& c, const ParsedLine& line) {
-    fireEvent(c.engine.OnTopicChange, text(line.word(0)), text(line.nick()),
-              stripped(line.restAfter(1)));
+    fireEvent(c.engine.OnTopicChange, text(line.word(0)), line.nick(), stripped(line.restAfter(1)));
 }
 
 void errorCommand(LineContext& c, const ParsedLine& line) {

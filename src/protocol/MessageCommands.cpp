@@ -30,8 +30,8 @@ void ctcpRequest(TZeZI& engine, const ParsedLine& line, const std::string& dest,
     WordSplitter words;
     const std::string ctcp(words.FirstWord(body));
     const std::string args(words.RestText());
-    const std::string address(line.address());
-    const std::string nick = line.nick().empty() ? address : std::string(line.nick());
+    const std::string& address = line.address();
+    const std::string& nick = line.nick().empty() ? address : line.nick();
     if (ctcp == "ACTION")
         fireEvent(engine.OnAction, nick, address, dest, args);
     else if (ctcp == "DCC")
@@ -47,8 +47,7 @@ void ctcpReply(TZeZI& engine, const ParsedLine& line, std::string_view body) {
     const std::string name(body.substr(0, space));
     const std::string reply(space == std::string_view::npos ? std::string_view{}
                                                             : body.substr(space + 1));
-    fireEvent(engine.OnCTCPReply, std::string(line.nick()), std::string(line.address()), name,
-              reply);
+    fireEvent(engine.OnCTCPReply, line.nick(), line.address(), name, reply);
 }
 
 } // namespace
@@ -60,8 +59,7 @@ void privmsgCommand(LineContext& context, const ParsedLine& line) {
     if (isCtcp(content))
         ctcpRequest(engine, line, dest, ctcpBody(content));
     else
-        fireEvent(engine.OnPrivMsg, std::string(line.nick()), std::string(line.address()), dest,
-                  std::string(content));
+        fireEvent(engine.OnPrivMsg, line.nick(), line.address(), dest, std::string(content));
 }
 
 void noticeCommand(LineContext& context, const ParsedLine& line) {
@@ -72,8 +70,7 @@ void noticeCommand(LineContext& context, const ParsedLine& line) {
     else if (isCtcp(text))
         ctcpReply(engine, line, ctcpBody(text));
     else
-        fireEvent(engine.OnNotice, std::string(line.nick()), std::string(line.word(0)),
-                  std::string(text));
+        fireEvent(engine.OnNotice, line.nick(), std::string(line.word(0)), std::string(text));
 }
 
 } // namespace kelrin

@@ -24,8 +24,7 @@ std::string content(const ParsedLine& line) {
 }
 
 void otherNumeric(LineContext& c, const ParsedLine& line) {
-    fireEvent(c.engine.OnNumeric, line.number(), content(line), text(line.nick()),
-              text(line.address()));
+    fireEvent(c.engine.OnNumeric, line.number(), content(line), line.nick(), line.address());
 }
 
 void welcome(LineContext& c, const ParsedLine& line) {

@@ -55,13 +55,15 @@ ParsedLine::ParsedLine(std::string line)
         m_command = first;
         position = first.end;
     }
-    while (m_wordCount < kMaxWords) {
+    while (m_wordCount < kSplitWords) {
         const Span word = nextWord(position);
         if (word.begin == word.end)
             break;
         m_words[m_wordCount++] = word;
+        if (startsWithColon(view(word)))
+            break;
     }
-    m_restBegin = m_text.size() - WordSplitter::trimLeft(view({position, m_text.size()})).size();
+    m_readOn = position;
 }
 
 std::optional<std::string_view> ParsedLine::tag(std::string_view key) const {
@@ -73,33 +75,41 @@ std::optional<std::string_view> ParsedLine::tag(std::string_view key) const {
 }
 
 std::string_view ParsedLine::word(std::size_t index) const {
-    return index < m_wordCount ? view(m_words[index]) : std::string_view{};
+    return view(findWord(index));
 }
 
 std::string_view ParsedLine::restAfter(std::size_t count) const {
-    if (count < m_wordCount)
-        return view({m_words[count].begin, m_text.size()});
-    if (count == m_wordCount)
-        return view({m_restBegin, m_text.size()});
-    return {};
+    return view({findWord(count).begin, m_text.size()});
 }
 
 std::vector<std::string_view> ParsedLine::params() const {
     std::vector<std::string_view> params;
-    for (std::size_t i = 0; i < m_wordCount && i < kMaxMiddleParams; ++i) {
-        if (startsWithColon(word(i)))
+    for (std::size_t i = 0; i < kMaxMiddleParams; ++i) {
+        const std::string_view param = word(i);
+        if (param.empty() || startsWithColon(param))
             break;
-        params.push_back(word(i));
+        params.push_back(param);
     }
     return params;
 }
 
 std::optional<std::string_view> ParsedLine::trailing() const {
-    const std::size_t index = params().size();
-    if (index >= m_wordCount)
+    const std::string_view rest = restAfter(params().size());
+    if (rest.empty())
         return std::nullopt;
-    const std::string_view rest = restAfter(index);
     return startsWithColon(rest) ? rest.substr(1) : rest;
+}
+
+// Past the last word this is an empty span at the end of the text.
+ParsedLine::Span ParsedLine::findWord(std::size_t index) const {
+    if (index < m_wordCount)
+        return m_words[index];
+    std::size_t position = m_readOn;
+    for (std::size_t i = m_wordCount;; ++i) {
+        const Span word = nextWord(position);
+        if (i == index || word.begin == word.end)
+            return word;
+    }
 }
 
 ParsedLine::Span ParsedLine::nextWord(std::size_t& position) const {
@@ -114,15 +124,14 @@ ParsedLine::Span ParsedLine::nextWord(std::size_t& position) const {
 // "nick!user@host" gives a nick and "user@host"; a server name gives the name as the address.
 void ParsedLine::splitSender(Span sender) {
     m_prefix = sender;
-    const std::size_t bang = view(sender).find('!');
+    const std::string_view prefix = view(sender);
+    const std::size_t bang = prefix.find('!');
     if (bang == std::string_view::npos) {
-        m_nick = {sender.begin, sender.begin};
-        m_address = sender;
+        m_address = prefix;
         return;
     }
-    const std::size_t addressBegin = sender.begin + bang + 1;
-    m_nick = {sender.begin, sender.begin + bang};
-    m_address = {addressBegin, std::min(sender.end, addressBegin + kMaxAddress)};
+    m_nick = prefix.substr(0, bang);
+    m_address = prefix.substr(bang + 1, kMaxAddress);
 }
 
 std::ostream& operator<<(std::ostream& out, const ParsedLine& line) {

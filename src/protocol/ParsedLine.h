@@ -20,10 +20,6 @@ namespace kelrin {
 // trailing text) comes from the same words.
 class ParsedLine {
 public:
-    // Words after the command that are split off; the rest of a longer line stays in
-    // restAfter(). Enough for the fourteen middle parameters IRC allows and the trailing text.
-    static constexpr std::size_t kMaxWords = 16;
-
     ParsedLine() = default;
     explicit ParsedLine(std::string line);
 
@@ -37,8 +33,9 @@ public:
 
     // A prefix is the first word of a line that starts with ':', or of any numeric reply.
     std::string_view prefix() const { return view(m_prefix); }
-    std::string_view nick() const { return view(m_nick); }
-    std::string_view address() const { return view(m_address); }
+    // Kept as strings: most events pass them on as they are.
+    const std::string& nick() const { return m_nick; }
+    const std::string& address() const { return m_address; }
     // The command word, or the reply number as sent.
     std::string_view command() const { return view(m_command); }
     // The reply number when the second word of the line is a non-negative 32-bit decimal
@@ -70,20 +67,25 @@ private:
     std::string_view view(Span span) const {
         return std::string_view(m_text).substr(span.begin, span.end - span.begin);
     }
+    // The first words are split when the line is parsed, up to the one that starts the
+    // trailing text: what dispatch reads. Later words are found by reading on from there.
+    static constexpr std::size_t kSplitWords = 6;
+
     Span nextWord(std::size_t& position) const;
+    Span findWord(std::size_t index) const;
     void splitSender(Span first);
 
     std::vector<MessageTag> m_tags;
     std::string m_text;
     bool m_empty = true;
     Span m_prefix;
-    Span m_nick;
-    Span m_address;
+    std::string m_nick;
+    std::string m_address;
     Span m_command;
     int m_number = -1;
-    std::array<Span, kMaxWords> m_words{};
+    std::array<Span, kSplitWords> m_words{};
     std::size_t m_wordCount = 0;
-    std::size_t m_restBegin = 0; // where the text after the last split word begins
+    std::size_t m_readOn = 0; // where the text after the split words begins
 };
 
 // Prints every part, for test failures.

@@ -68,8 +68,7 @@ void TZeZI::dispatch(const ParsedLine& line) {
         return;
     const std::string command(line.command());
     m_kept.lastCommand = command;
-    fireEvent(OnCommand, command, std::string(line.nick()), std::string(line.address()),
-              std::string(line.restAfter(0)));
+    fireEvent(OnCommand, command, line.nick(), line.address(), std::string(line.restAfter(0)));
     if (line.command() != "PONG")
         dispatchCommand(context, line);
 }

@@ -76,13 +76,17 @@ TEST(ParsedLineWords, RestAfterKeepsTheTextAsSent) {
     EXPECT_EQ(line.trailing(), "(flooding)  now");
 }
 
-TEST(ParsedLineWords, TextBeyondTheSplitWordsStaysInTheRest) {
+TEST(ParsedLineWords, EveryWordOfALongLineIsThere) {
     std::string text = "CMD";
     for (int i = 0; i < 20; ++i)
-        text += " w" + std::to_string(i);
+        text += "  w" + std::to_string(i);
     const ParsedLine line(text);
-    EXPECT_EQ(line.word(ParsedLine::kMaxWords - 1), "w15");
-    EXPECT_EQ(line.restAfter(ParsedLine::kMaxWords), "w16 w17 w18 w19");
+    for (std::size_t i = 0; i < 20; ++i)
+        EXPECT_EQ(line.word(i), "w" + std::to_string(i));
+    EXPECT_EQ(line.word(20), "");
+    EXPECT_EQ(line.restAfter(17), "w17  w18  w19");
+    EXPECT_EQ(line.restAfter(20), "");
+    EXPECT_EQ(line.restAfter(25), "");
 }
 
 TEST(ParsedLineTags, LastValueOfARepeatedKeyWins) {
