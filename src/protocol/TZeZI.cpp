@@ -43,9 +43,13 @@ void TZeZI::Connect() {
         raise(OnServerMsg, std::string("* No HOST specified"));
         return;
     }
-    ServerLink::Target target{Host, Port, SocksInfo, InterceptEnabled, Intercept};
+    // Host and port are taken first; the proxy and TLS settings as OnPreConnection leaves them.
+    ServerLink::Target target{Host, Port, {}, false, {}};
     if (m_kept.state == TSessionState::ssDisconnected)
         raise(OnPreConnection);
+    target.socks = SocksInfo;
+    target.tls = InterceptEnabled;
+    target.tlsOptions = Intercept;
     m_connector->start(std::move(target));
 }
 

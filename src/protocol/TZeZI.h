@@ -101,8 +101,8 @@ public:
 private:
     friend class Connector;
 
-    // Raises an event outside the handling of a line: an exception from the handler is
-    // reported, so the engine's own step always completes.
+    // Raises an event of the engine's own steps (connecting, sending, ending): an exception
+    // from the handler is reported, so the step always completes.
     template <class Event, class... Args>
     void raise(const Event& event, Args&&... args);
     void reportHandlerError();

@@ -238,6 +238,13 @@ TEST_F(SocksLinkTest, SilentProxyFailsTheAttemptAfterThirtySeconds) {
     EXPECT_EQ(network.attempts().size(), 2u);
 }
 
+// The owner's OnPreConnection may still set up the proxy for the attempt it announces.
+TEST_F(SocksLinkTest, ProxySetInOnPreConnectionIsUsed) {
+    engine.OnPreConnection = [&] { engine.SocksInfo = proxy(SocksProxy::Version::Socks5); };
+    engine.Connect();
+    EXPECT_EQ(network.attempts(), (std::vector<std::string>{"proxy.test:1080"}));
+}
+
 TEST_F(SocksLinkTest, ProxyThatCannotBeReachedGivesTheSocketError) {
     engine.SocksInfo = proxy(SocksProxy::Version::Socks5);
     engine.ConnectAttempts = 2;
