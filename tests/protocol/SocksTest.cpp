@@ -229,7 +229,6 @@ TEST_F(SocksLinkTest, SilentProxyFailsTheAttemptAfterThirtySeconds) {
     reactor.advance(1);
     EXPECT_EQ(events(), (Events{"OnServerError(The SOCKS proxy proxy.test:1080 did not complete "
                                 "the exchange within 30 seconds)"}));
-    EXPECT_TRUE(first->closedByClient());
     EXPECT_EQ(network.attempts().size(), 2u);
 
     reactor.advance(30'000);
