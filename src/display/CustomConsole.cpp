@@ -58,6 +58,7 @@ void TCustomConsole::addOneLine(int bmp, TColor fg, std::string_view text) {
     notifyScroll();
     if (follow)
         repaint();
+    OnLineAdded(bmp, fg, text);
     if (m_logging)
         OnLogging(bmp != 0 ? "* " + m_lastLine : m_lastLine);
     if (OnChange)

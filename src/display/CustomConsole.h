@@ -170,6 +170,9 @@ public:
     // Every added line while Logging is on. Shared: each listener (a window's log, a script)
     // attaches and holds its Subscription, and detaches only itself.
     CallbackHook<const std::string&> OnLogging;
+    // Every added line as given, with its glyph and colour, once it is in place and before the
+    // other events. Shared: a front end that writes lines out attaches here.
+    CallbackHook<int, TColor, std::string_view> OnLineAdded;
     std::function<void(const std::string& word)> OnLinkClick;
     std::function<void()> OnClick;
     std::function<void()> OnDblClick;

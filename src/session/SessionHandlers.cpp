@@ -1,0 +1,53 @@
+#include "session/SessionHandlers.h"
+
+#include "session/SessionConnection.h"
+#include "session/SessionMembership.h"
+#include "session/SessionMessages.h"
+#include "session/SessionReplies.h"
+#include "session/SessionServerText.h"
+#include "session/TServerForm.h"
+
+#include <functional>
+
+namespace kelrin {
+
+namespace {
+
+template <class... Args, class... Params>
+void route(TServerForm& session, std::function<void(Args...)>& event,
+           void (*handler)(TServerForm&, Params...)) {
+    event = [&session, handler](Args... args) { handler(session, args...); };
+}
+
+} // namespace
+
+void RouteEvents(TServerForm& session) {
+    TZeZI& sock = session.FSock();
+    // Connection.
+    route(session, sock.OnPreConnection, FSockPreConnection);
+    route(session, sock.OnTlsStart, FSockTlsStart);
+    route(session, sock.OnTlsCertificate, FSockTlsCertificate);
+    route(session, sock.OnConnect, FSockConnect);
+    route(session, sock.OnDisConnect, FSockDisConnect);
+    route(session, sock.OnLoggedIn, FSockLoggedIn);
+    route(session, sock.OnMOTDEnd, FSockMOTDEnd);
+    // Server texts and raw lines.
+    route(session, sock.OnCallBack, FSockCallBack);
+    route(session, sock.OnRaw, FSockRaw);
+    route(session, sock.OnSend, FSockSend);
+    route(session, sock.OnServerError, FSockServerError);
+    route(session, sock.OnServerMsg, FSockServerMsg);
+    route(session, sock.OnPing, FSockPing);
+    route(session, sock.OnCommand, FSockCommand);
+    route(session, sock.OnMOTD, FSockMOTD);
+    route(session, sock.OnInfo, FSockInfo);
+    // Replies.
+    route(session, sock.OnWho, FSockWho);
+    route(session, sock.OnWhoIS, FSockWhoIS);
+    route(session, sock.OnError, FSockError);
+    // Membership and messages.
+    route(session, sock.OnJoin, FSockJoin);
+    route(session, sock.OnPrivMsg, FSockPrivMsg);
+}
+
+} // namespace kelrin
