@@ -270,5 +270,21 @@ TEST_F(ConsoleTest, HandlerThatAddsALineSeesAConsistentConsole) {
     EXPECT_EQ(linesOf(console), (std::vector<std::string>{"first", "from handler"}));
 }
 
+TEST_F(ConsoleTest, EveryAddedPieceReachesItsListenersBeforeTheChange) {
+    std::vector<std::string> added;
+    auto record = [&](int glyph, TColor color, std::string_view text) {
+        added.push_back(std::to_string(glyph) + " " + std::to_string(color) + " " +
+                        std::string(text));
+    };
+    auto first = console.OnLineAdded.attach(record);
+    auto second = console.OnLineAdded.attach(record);
+    console.OnChange = [&] { added.emplace_back("change"); };
+    console.AddBmp(12, 255, "one\r\ntwo");
+    second.reset();
+    console.AddFg(7, "three");
+    EXPECT_EQ(added, (std::vector<std::string>{"12 255 one", "12 255 one", "change", "12 255 two",
+                                               "12 255 two", "change", "0 7 three", "change"}));
+}
+
 } // namespace
 } // namespace kelrin::test

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/EventTable.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace kelrin::test {
+
+// An events file that records each event fired as "ON CONNECT nick|address|window|text" and
+// halts the events named in halting.
+class RecordingEvents : public EventTable {
+public:
+    bool FireEvent(std::string_view event, const EventValues& values) override {
+        fired.push_back(std::string(event) + " " + values.Nick + "|" + values.Address + "|" +
+                        values.Window + "|" + values.Text);
+        return !halting.contains(std::string(event));
+    }
+
+    std::vector<std::string> take() { return std::exchange(fired, {}); }
+
+    std::set<std::string> halting;
+    std::vector<std::string> fired;
+};
+
+} // namespace kelrin::test
