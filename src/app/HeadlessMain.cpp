@@ -1,45 +1,65 @@
 // kelrin-headless: the client as lines on stdout and typed lines on stdin.
-#include "HeadlessClient.h"
 #include "StdinLines.h"
+#include "TerminationSignals.h"
+#include "app/headless/HeadlessClient.h"
 #include "platform/qt/QtNetwork.h"
 #include "platform/qt/QtReactor.h"
-#include "protocol/TZeZI.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+void printLine(const std::string& line) {
+    std::cout << line << '\n' << std::flush;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const kelrin::ParsedOptions parsed = kelrin::ParseHeadlessOptions(arguments);
+    if (!parsed.Error.empty() || parsed.Options.Help) {
+        (parsed.Options.Help ? std::cout : std::cerr)
+            << parsed.Error << (parsed.Error.empty() ? "" : "\n") << kelrin::HeadlessOptions::kUsage
+            << '\n';
+        return parsed.Options.Help ? 0 : 2;
+    }
+    const kelrin::HeadlessOptions& options = parsed.Options;
+
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kelrin-headless"));
-    QCommandLineParser options;
-    options.setApplicationDescription(QStringLiteral(
-        "Kelrin IRC as text: type \"/server host[:port]\" (host:+port for TLS) to connect, "
-        "then IRC commands; \"/quit [message]\" leaves."));
-    options.addHelpOption();
-    const QCommandLineOption nickOption(QStringLiteral("nick"),
-                                        QStringLiteral("The nick to register with."),
-                                        QStringLiteral("nick"), QStringLiteral("kelrin"));
-    options.addOption(nickOption);
-    options.process(application);
+    const std::filesystem::path program = QCoreApplication::applicationDirPath().toStdString();
+    kelrin::Folders folders = options.DataDir ? kelrin::Folders(program, *options.DataDir)
+                                              : kelrin::Folders::forProgram(program);
 
     kelrin::QtReactor reactor;
     kelrin::QtNetwork network;
-    kelrin::TZeZI engine(reactor, network);
-    kelrin::HeadlessClient client(
-        engine, [](const std::string& line) { std::cout << line << std::endl; },
-        options.value(nickOption).toStdString());
+    kelrin::HeadlessClient client(reactor, network, folders, options, printLine);
+    std::string error;
+    if (!client.Start(error)) {
+        std::cerr << error << '\n';
+        return 2;
+    }
+    // Leaving runs from the loop, never from inside a handler that is still at work.
+    const auto leave = [&] {
+        reactor.post([&] {
+            client.Shutdown();
+            QCoreApplication::quit();
+        });
+    };
+    kelrin::TerminationSignals termination(leave);
     kelrin::StdinLines input(
         [&](const std::string& line) {
-            if (client.typed(line))
-                return true;
-            QCoreApplication::quit();
-            return false;
+            client.Typed(line);
+            return true;
         },
         [&] {
-            client.endOfInput();
-            QCoreApplication::quit();
+            if (options.ExitOnEof)
+                leave();
         });
     return QCoreApplication::exec();
 }

@@ -1,10 +1,13 @@
 #include "ChildProcess.h"
-#include "EngineProbe.h"
 #include "NgircdServer.h"
 #include "TemporaryFolder.h"
+#include "config/Folders.h"
+#include "display/MessageFormats.h"
+#include "platform/qt/QtReactor.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sstream>
 
 namespace kelrin::test {
@@ -22,61 +25,123 @@ bool hasLine(const std::vector<std::string>& all, const std::string& line) {
     return std::find(all.begin(), all.end(), line) != all.end();
 }
 
-// The program's output grows without an event on this loop, so a timer wakes the wait.
-bool waitForOutputLine(QtReactor& reactor, const ChildProcess& program, const std::string& line) {
-    auto poll = reactor.createTimer([] {});
-    poll->setInterval(10);
-    poll->start();
-    return reactor.waitUntil([&] { return hasLine(lines(program.output()), line); }, 5000);
-}
+// kelrin-headless as a user runs it: a data folder whose profile connects at once to the
+// server, typed lines on its stdin, its raw output read back.
+class Headless {
+public:
+    Headless(const NgircdServer& server, const std::string& nick,
+             const std::vector<std::string>& extra = {}, const std::string& profileExtra = "") {
+        writeTextFile(m_data / "default.kpf",
+                      "[Main]\nServer=" + server.host() + "\nPort=" +
+                          std::to_string(server.port()) + "\nAutoconnect=1\nNick1=" + nick +
+                          "\nNick2=" + nick + "_\n[Flood]\nInterval=10\n" + profileExtra);
+        TMessageFormats formats;
+        formats.SetDefaults();
+        formats.SaveFormats(TMessageFormats::FileIn(Folders(m_data.path(), m_data.path())));
+        std::vector<std::string> arguments = {KELRIN_HEADLESS, "--data-dir", m_data.path().string(),
+                                              "--format", "raw"};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        m_process = std::make_unique<ChildProcess>(arguments, m_data / "stdout.txt",
+                                                   ChildProcess::Input::Pipe);
+    }
 
-// kelrin-headless as a user would run it: typed lines on its stdin, its stdout read back.
-TEST(Headless, ConnectsTalksAndQuitsFromTypedLines) {
+    ChildProcess& process() { return *m_process; }
+    std::vector<std::string> output() const { return lines(m_process->output()); }
+    const std::filesystem::path& data() const { return m_data.path(); }
+
+    // The program's output grows without an event on this loop, so a timer wakes the wait.
+    bool waitFor(QtReactor& reactor, const std::string& line) {
+        auto poll = reactor.createTimer([] {});
+        poll->setInterval(10);
+        poll->start();
+        return reactor.waitUntil([&] { return hasLine(output(), line); }, 10000);
+    }
+
+    void type(const std::string& line) { m_process->writeInput(line + "\n"); }
+
+private:
+    TemporaryFolder m_data;
+    std::unique_ptr<ChildProcess> m_process;
+};
+
+const std::string kServerWindow = "*127.0.0.1";
+
+TEST(Headless, TwoClientsTalkAndBothSeeTheServerGoInEveryWindow) {
     QtReactor reactor;
-    QtNetwork network;
     NgircdServer server;
-    TemporaryFolder folder;
-    ChildProcess headless({KELRIN_HEADLESS, "--nick", "typist"}, folder / "stdout.txt",
-                          ChildProcess::Input::Pipe);
-    auto printed = [&](const std::string& line) {
-        return waitForOutputLine(reactor, headless, line);
-    };
+    Headless alice(server, "alice");
+    Headless bob(server, "bob");
+    const std::string loggedIn = kServerWindow + "\t12\tclStatus\tYou are now logged on as ";
+    ASSERT_TRUE(alice.waitFor(reactor, loggedIn + "alice")) << alice.process().output();
+    ASSERT_TRUE(bob.waitFor(reactor, loggedIn + "bob")) << bob.process().output();
 
-    headless.writeInput("/server " + server.host() + ":" + std::to_string(server.port()) + "\n");
-    ASSERT_TRUE(printed("Logged in to irc.kelrin.test as typist")) << headless.output();
+    alice.type("/join #box");
+    ASSERT_TRUE(alice.waitFor(reactor, "#box\t2\tclJoin\tNow talking in #box"))
+        << alice.process().output();
+    bob.type("/join #box");
+    ASSERT_TRUE(alice.waitFor(reactor, "#box\t2\tclJoin\tbob (~bob@127.0.0.1) has joined #box"))
+        << alice.process().output();
+    alice.type("hello bob");
+    EXPECT_TRUE(alice.waitFor(reactor, "#box\t0\tclMyText\t<alice> hello bob"));
+    ASSERT_TRUE(bob.waitFor(reactor, "#box\t0\tclOutputFg\t<alice> hello bob"))
+        << bob.process().output();
+    bob.type("@" + kServerWindow + " /privmsg alice :in private");
+    ASSERT_TRUE(alice.waitFor(reactor, "bob\t0\tclOutputFg\t<bob> in private"))
+        << alice.process().output();
 
-    EngineProbe watcher(reactor, network, "watcher");
-    watcher.connectTo(server.host(), server.port());
-    ASSERT_TRUE(watcher.waitForLogin()) << watcher.describe();
-    auto watcherSees = [&](const std::string& join) {
-        return watcher.waitFor([&] { return hasLine(watcher.joins, join); });
-    };
-    watcher.engine.Join("#box");
-    ASSERT_TRUE(watcherSees("watcher|#box")) << watcher.describe();
-    headless.writeInput("/join #box\n");
-    ASSERT_TRUE(watcherSees("typist|#box")) << watcher.describe() << headless.output();
-    headless.writeInput("PRIVMSG #box :typed on stdin\n");
-    ASSERT_TRUE(watcher.waitFor([&] { return !watcher.messages.empty(); }))
-        << watcher.describe() << headless.output();
-    EXPECT_EQ(watcher.messages,
-              (std::vector<std::string>{"typist|~typist@127.0.0.1|#box|typed on stdin"}));
-
-    watcher.engine.Say("#box", "read on stdout");
-    EXPECT_TRUE(printed("[#box] <watcher> read on stdout")) << headless.output();
-
-    headless.writeInput("/quit see you\n");
-    EXPECT_EQ(headless.waitForExit(5000), 0) << headless.output();
-    EXPECT_TRUE(hasLine(lines(headless.output()), "Disconnected")) << headless.output();
+    server.stop();
+    const std::string disconnected = "\t12\tclStatus\t*** Disconnected ***";
+    for (Headless* client : {&alice, &bob}) {
+        EXPECT_TRUE(client->waitFor(reactor, kServerWindow + disconnected))
+            << client->process().output();
+        EXPECT_TRUE(hasLine(client->output(), "#box" + disconnected)) << client->process().output();
+    }
+    EXPECT_TRUE(hasLine(alice.output(), "bob" + disconnected)) << alice.process().output();
 }
 
-TEST(Headless, EndOfInputEndsTheProgram) {
+TEST(Headless, EndOfInputLeavesInOrderWritingTheProfile) {
+    QtReactor reactor;
+    NgircdServer server;
+    Headless client(server, "leaver", {"--exit-on-eof"}, "[Filters]\nChannel=*kept*\n");
+    ASSERT_TRUE(client.waitFor(reactor, kServerWindow + "\t12\tclStatus\tEnd of MOTD"))
+        << client.process().output();
+    client.process().closeInput();
+    EXPECT_EQ(client.process().waitForExit(5000), 0) << client.process().output();
+    EXPECT_EQ(client.output().back(), kServerWindow + "\t@close");
+    EXPECT_NE(readTextFile(client.data() / "WinPos.ini").find("[ServerForm]"), std::string::npos);
+    EXPECT_NE(readTextFile(client.data() / "default.kpf").find("[Layout]"), std::string::npos);
+}
+
+TEST(Headless, TerminationLeavesInOrder) {
+    QtReactor reactor;
+    NgircdServer server;
+    Headless client(server, "stopped");
+    ASSERT_TRUE(client.waitFor(reactor, kServerWindow + "\t12\tclStatus\tEnd of MOTD"))
+        << client.process().output();
+    ::kill(client.process().pid(), SIGTERM);
+    EXPECT_EQ(client.process().waitForExit(5000), 0) << client.process().output();
+    EXPECT_EQ(client.output().back(), kServerWindow + "\t@close");
+}
+
+TEST(Headless, MessageBoxesTakeTheGivenAnswersAndAreWrittenOut) {
+    QtReactor reactor;
+    NgircdServer server;
+    Headless client(server, "asked", {"--answer", "fine", "--exit-on-eof"},
+                    "[Popups]\nMain=no/such/folder/main.pop\n");
+    client.process().closeInput();
+    EXPECT_EQ(client.process().waitForExit(5000), 0) << client.process().output();
+    const std::string file = (client.data() / "no/such/folder/main.pop").string();
+    EXPECT_TRUE(
+        hasLine(client.output(),
+                "\t@prompt\tKelrin IRC\tCould not load MainMenu Popup File: " + file + "\tOK"))
+        << client.process().output();
+}
+
+TEST(Headless, AMistypedCommandLineIsRefused) {
     TemporaryFolder folder;
-    ChildProcess headless({KELRIN_HEADLESS}, folder / "stdout.txt", ChildProcess::Input::Pipe);
-    headless.writeInput("/server\n");
-    headless.closeInput();
-    EXPECT_EQ(headless.waitForExit(5000), 0);
-    EXPECT_EQ(lines(headless.output()),
-              (std::vector<std::string>{"Usage: /server host[:port], or host:+port for TLS"}));
+    EXPECT_EQ(ChildProcess::run({KELRIN_HEADLESS, "--format", "fancy"}, folder / "out.txt"), 2);
+    EXPECT_EQ(lines(readTextFile(folder / "out.txt")).front(),
+              "--format is human or raw, not fancy");
 }
 
 } // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/DesktopShell.h"
+#include "ui/Dialogs.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kelrin {
+
+class TextOutput;
+
+// Prompts and message boxes answered from the --answer values, in order. When none is left a
+// message box takes its default button and any other prompt is cancelled. Each question and
+// the answer used are written out.
+class AnsweredDialogs : public Dialogs, public DesktopShell {
+public:
+    using WindowName = std::function<std::string()>;
+
+    AnsweredDialogs(TextOutput& output, std::vector<std::string> answers, WindowName activeWindow);
+
+    TModalResult AskYesNoCancel(const std::string& title, const std::string& text) override;
+    std::optional<std::string> AskText(const std::string& title,
+                                       const std::string& prompt) override;
+    void ShowMessage(const std::string& text) override;
+    std::optional<std::filesystem::path> SaveFileName(const FileDialogRequest& request) override;
+    std::optional<std::filesystem::path> OpenFileName(const FileDialogRequest& request) override;
+    std::optional<TColor> PickColor() override;
+    // There is no desktop to open a file on.
+    void OpenDocument(const std::filesystem::path&) override {}
+
+private:
+    std::optional<std::string> next();
+    void told(const std::string& title, const std::string& text, const std::string& answer);
+
+    TextOutput& m_output;
+    std::deque<std::string> m_answers;
+    WindowName m_activeWindow;
+};
+
+} // namespace kelrin
