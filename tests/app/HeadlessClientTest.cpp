@@ -1,0 +1,129 @@
+#include "app/headless/HeadlessClient.h"
+
+#include "FakeReactor.h"
+#include "MemoryNetwork.h"
+#include "TemporaryFolder.h"
+#include "base/AtomicFile.h"
+#include "ui/TChildForm.h"
+
+#include <gtest/gtest.h>
+
+namespace kelrin::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The text front end on virtual time, its server played by the test.
+class HeadlessClientTest : public testing::Test {
+protected:
+    HeadlessClientTest() {
+        writeFileAtomically(temp / "default.kpf",
+                            "[Main]\nServer=irc.test\nPort=6667\nAutoconnect=1\nNick1=me\n");
+        writeFileAtomically(temp / "kelrin.fmt", "Joined Channel=Now talking in %s\n");
+        network.acceptConnections("irc.test", 6667);
+    }
+
+    void start() {
+        client = std::make_unique<HeadlessClient>(
+            reactor, network, folders, options,
+            [this](const std::string& line) { printed.push_back(line); });
+        std::string error;
+        ASSERT_TRUE(client->Start(error)) << error;
+        reactor.runPending();
+        server = network.lastStream();
+        ASSERT_NE(server, nullptr);
+    }
+
+    void receive(const Lines& lines) {
+        for (const std::string& line : lines)
+            server->sendLine(line);
+        reactor.runPending();
+    }
+
+    Lines take() { return std::exchange(printed, {}); }
+
+    TemporaryFolder temp;
+    Folders folders{temp.path(), temp.path()};
+    FakeReactor reactor;
+    MemoryNetwork network{reactor};
+    HeadlessOptions options{{}, OutputFormat::Raw, {}, false, {}, false};
+    Lines printed;
+    std::unique_ptr<HeadlessClient> client;
+    MemoryTcpStream* server = nullptr;
+};
+
+TEST_F(HeadlessClientTest, WindowsAreOpenedWrittenAndTypedInto) {
+    start();
+    EXPECT_EQ(take(), (Lines{"*irc.test\t@open\tserver", "*irc.test\t@caption\tLocal",
+                             "*irc.test\t12\tclStatus\tConnecting to irc.test on port 6667",
+                             "*irc.test\t12\tclStatus\tLocal host is testhost (192.168.1.20)"}));
+    receive({":irc.test 001 me :Welcome", ":me!u@h JOIN :#a"});
+    EXPECT_EQ(take(), (Lines{"*irc.test\t12\tclStatus\tWelcome", "*irc.test\t@caption\tme on Local",
+                             "*irc.test\t12\tclStatus\tYou are now logged on as me",
+                             "*irc.test\t0\tclOutputFg\t-", "#a\t@open\tchannel",
+                             "#a\t@caption\t#a", "#a\t2\tclJoin\tNow talking in #a"}));
+    server->takeWrittenLines();
+
+    // The new channel window is the active one; @ picks another.
+    client->Typed("hello");
+    client->Typed("@*IRC.TEST /who #a");
+    client->Typed("back in the server window");
+    client->Typed("@#a again");
+    reactor.advance(1000);
+    EXPECT_EQ(server->takeWrittenLines(),
+              (Lines{"who #a", "PRIVMSG #a :hello", "PRIVMSG #a :again"}));
+    EXPECT_EQ(take(), (Lines{"#a\t0\tclMyText\t<me> hello",
+                             "*irc.test\t13\tclError\tCannot talk in a status window!",
+                             "#a\t0\tclMyText\t<me> again"}));
+
+    client->Typed("@nowhere hi");
+    EXPECT_EQ(take(), (Lines{"#a\t13\tclError\tThere is no window named nowhere"}));
+}
+
+TEST_F(HeadlessClientTest, AClosedWindowIsRecordedAndTheServerWindowBecomesActive) {
+    start();
+    receive({":irc.test 001 me :Welcome", ":me!u@h JOIN :#a"});
+    take();
+    dynamic_cast<TChildForm&>(client->MainWindow().Active()->Form()).PartChannel();
+    reactor.runPending();
+    EXPECT_EQ(take(), (Lines{"#a\t@close"}));
+    EXPECT_EQ(client->MainWindow().ActiveName(), "*irc.test");
+}
+
+TEST_F(HeadlessClientTest, ShutdownQuitsAndClosesEveryWindow) {
+    writeFileAtomically(temp / "default.kpf",
+                        "[Main]\nServer=irc.test\nPort=6667\nAutoconnect=1\nNick1=me\n"
+                        "QuitMsg=see you\n");
+    start();
+    receive({":irc.test 001 me :Welcome", ":me!u@h JOIN :#a"});
+    take();
+    server->takeWrittenLines();
+    client->Shutdown();
+    EXPECT_EQ(take(), (Lines{"#a\t@close", "*irc.test\t@close"}));
+    EXPECT_FALSE(client->Running());
+}
+
+TEST_F(HeadlessClientTest, AnIrcLinkArgumentOpensItsServerAndJoinsItsChannel) {
+    options.Argument = "irc://other.test:7000/kelrin";
+    network.acceptConnections("other.test", 7000);
+    start();
+    EXPECT_EQ(take().front(), "*other.test\t@open\tserver");
+    receive({":other.test 001 me :Welcome"});
+    reactor.advance(500);
+    EXPECT_EQ(server->takeWrittenLines().back(), "join #kelrin");
+}
+
+TEST_F(HeadlessClientTest, WithoutAutoconnectTheServerWindowWaits) {
+    writeFileAtomically(temp / "default.kpf", "[Main]\nServer=irc.test\nNick1=me\n");
+    client = std::make_unique<HeadlessClient>(
+        reactor, network, folders, options,
+        [this](const std::string& line) { printed.push_back(line); });
+    std::string error;
+    ASSERT_TRUE(client->Start(error));
+    reactor.runPending();
+    EXPECT_TRUE(network.attempts().empty());
+    EXPECT_EQ(take(), (Lines{"*irc.test\t@open\tserver", "*irc.test\t@caption\tLocal"}));
+}
+
+} // namespace
+} // namespace kelrin::test
