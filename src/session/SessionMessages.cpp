@@ -31,7 +31,9 @@ void FSockPrivMsg(TServerForm& session, const std::string& Nick, const std::stri
         return;
     const TSettings& settings = session.Settings();
     const std::string text =
-        MarkLinks(HighlightText(Content, settings.Highlight), settings.Hyperlinks.Handler);
+        settings.Highlight.Enabled
+            ? MarkLinks(HighlightText(Content, settings.Highlight), settings.Hyperlinks.Handler)
+            : MarkLinks(Content, settings.Hyperlinks.Handler);
     if (toChannel) {
         const std::string& sender = Nick.empty() ? Dest : Nick;
         if (TChildForm* window = session.ChildWindow(Dest, {}, true))

@@ -1,7 +1,5 @@
 #include "QtReactor.h"
 
-#include "QtConversions.h"
-
 #include <QDateTime>
 #include <QEventLoop>
 #include <QObject>
@@ -94,7 +92,12 @@ QtReactor::QtReactor()
 QtReactor::~QtReactor() = default;
 
 DateTime QtReactor::now() const {
-    return toDateTime(QDateTime::currentDateTime());
+    const std::int64_t tick = m_clock.elapsed();
+    if (m_offsetReadAt < 0 || tick - m_offsetReadAt >= 1000) {
+        m_offsetMs = std::int64_t{QDateTime::currentDateTime().offsetFromUtc()} * 1000;
+        m_offsetReadAt = tick;
+    }
+    return DateTime::fromMilliseconds(QDateTime::currentMSecsSinceEpoch() + m_offsetMs);
 }
 
 std::int64_t QtReactor::tickMs() const {

@@ -26,6 +26,11 @@ private:
 
     QElapsedTimer m_clock;
     std::unique_ptr<TimerHost> m_host;
+    // The local offset from UTC, read again at most once a second: reading it makes the C
+    // library look at the time zone file, which costs more than a busy console can pay per
+    // line.
+    mutable std::int64_t m_offsetMs = 0;
+    mutable std::int64_t m_offsetReadAt = -1;
 };
 
 } // namespace kelrin
