@@ -1,6 +1,6 @@
 #include "session/ServerFonts.h"
 
-#include "config/Fonts.h"
+#include "config/ProfileFonts.h"
 
 namespace kelrin {
 
@@ -8,23 +8,16 @@ namespace {
 
 const TFontSpec kInputFont{"Tahoma", 8};
 
-// The stored style bits 1, 2 and 4 are the console's; strike-out has no place there.
-TFontSpec load(const IniFile& profile, FontKind kind, const TFontSpec& builtIn) {
-    FontSpec stored;
-    stored.Name = builtIn.Name;
-    stored.Size = builtIn.Size;
-    stored.Style = builtIn.Style;
-    stored.Color = builtIn.Color;
-    loadFont(profile, kind, stored);
-    return TFontSpec{stored.Name, stored.Size,
-                     static_cast<TFontStyles>(stored.Style & (fsBold | fsItalic | fsUnderline)),
-                     stored.Color};
+TFontSpec load(const IniFile& profile, ProfileFont which, TFontSpec font) {
+    loadFont(profile, which, font);
+    return font;
 }
 
 } // namespace
 
 ServerFonts LoadServerFonts(const IniFile& profile, const TFontSpec& console) {
-    return {load(profile, FontKind::Status, console), load(profile, FontKind::Input, kInputFont)};
+    return {load(profile, ProfileFont::Status, console),
+            load(profile, ProfileFont::Input, kInputFont)};
 }
 
 } // namespace kelrin

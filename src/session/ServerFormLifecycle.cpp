@@ -36,7 +36,7 @@ void TServerForm::preparePopupFiles() {
             return file;
         if (writeFileAtomically(file, "-\r\n"))
             return file;
-        m_services.Prompts.ShowMessage(std::string(failure) + file.string());
+        m_services.Prompts.ShowError(std::string(failure) + file.string());
         return std::filesystem::path();
     };
     const PopupFiles& popups = m_settings.Popups;

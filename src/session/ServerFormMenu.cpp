@@ -31,7 +31,7 @@ void TServerForm::StopLogging() {
 void TServerForm::SaveBuffer() {
     const LogOptions logs = LogOptionsFrom(m_settings.Logs, m_settings.folders());
     const std::string name = m_log.Logging() ? m_log.FileName().filename().string() : std::string();
-    const auto file = m_services.Prompts.SaveFileName({kLogFilter, ".log", logs.folder, name});
+    const auto file = m_services.Prompts.SaveFileName({kLogFilter, logs.folder, name, "log", true});
     if (!file)
         return;
     std::string bytes;
@@ -50,7 +50,7 @@ void TServerForm::setBackground(TBackgroundStyle style, int stored) {
 }
 
 void TServerForm::SelectBackgroundImage() {
-    const auto file = m_services.Prompts.OpenFileName({kBitmapFilter, ".bmp", {}, {}});
+    const auto file = m_services.Prompts.OpenFileName({kBitmapFilter, {}, {}, "bmp"});
     if (!file)
         return;
     if (!m_view.setBackgroundPicture(*file)) {

@@ -39,7 +39,7 @@ void askChannelKey(TServerForm& session) {
         return;
     const LifetimeGuard::Token token = session.Token();
     const std::optional<std::string> key = session.Services().Prompts.AskText(
-        "Enter password", "This channel requires a password to join (+k):");
+        "Enter password", "This channel requires a password to join (+k):", {});
     if (key && token.alive())
         session.FSock().SendLine("JOIN " + channel + " " + *key, true);
 }

@@ -2,27 +2,9 @@
 
 namespace kelrin {
 
-namespace {
-
-SocksProxy::Version versionOf(SocksVersion version) {
-    switch (version) {
-    case SocksVersion::Socks4:
-        return SocksProxy::Version::Socks4;
-    case SocksVersion::Socks4a:
-        return SocksProxy::Version::Socks4A;
-    case SocksVersion::Socks5:
-        return SocksProxy::Version::Socks5;
-    case SocksVersion::None:
-        break;
-    }
-    return SocksProxy::Version::None;
-}
-
-} // namespace
-
 SocksProxy SocksFromSettings(const SocksSettings& settings) {
     SocksProxy proxy;
-    proxy.version = versionOf(settings.effectiveVersion());
+    proxy.version = settings.effectiveVersion();
     proxy.host = settings.Host;
     proxy.port = settings.Port;
     proxy.userId = settings.User;

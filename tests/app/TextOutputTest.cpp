@@ -35,8 +35,9 @@ TEST_F(TextOutputTest, HumanLinesHaveNoCodes) {
     human.Line("#a", 12, tags.Get(NamedColor::clStatus),
                "\x02"
                "bold\x02 \x03"
-               "4,8red\x03 \x01link\x01 tab\there");
-    EXPECT_EQ(printed, (Lines{"[#a] bold red link tabhere"}));
+               "4,8red\x03 \x04"
+               "FF0000hex \x01link\x01 tab\there");
+    EXPECT_EQ(printed, (Lines{"[#a] bold red hex link tabhere"}));
 }
 
 TEST_F(TextOutputTest, RecordsAreRawOnlyButPromptsAreWrittenInBoth) {
@@ -55,11 +56,11 @@ TEST_F(TextOutputTest, AnswersAreTakenInOrderThenDefaultsApply) {
     TextOutput raw = output(OutputFormat::Raw);
     AnsweredDialogs dialogs(raw, {"no", "secret", "#FF0000", "maybe"}, [] { return "*irc"; });
     EXPECT_EQ(dialogs.AskYesNoCancel("Are you sure?", "Continue?"), TModalResult::mrNo);
-    EXPECT_EQ(dialogs.AskText("Enter password", "Key:"), "secret");
+    EXPECT_EQ(dialogs.AskText("Enter password", "Key:", ""), "secret");
     EXPECT_EQ(dialogs.PickColor(), rgb(0xFF, 0, 0));
     EXPECT_EQ(dialogs.AskYesNoCancel("Are you sure?", "Again?"), TModalResult::mrYes);
-    EXPECT_EQ(dialogs.AskText("Enter password", "Key:"), std::nullopt);
-    EXPECT_EQ(dialogs.SaveFileName({"", ".log", {}, "x.log"}), std::nullopt);
+    EXPECT_EQ(dialogs.AskText("Enter password", "Key:", ""), std::nullopt);
+    EXPECT_EQ(dialogs.SaveFileName({"", {}, "x.log", "log"}), std::nullopt);
     EXPECT_EQ(printed,
               (Lines{"*irc\t@prompt\tAre you sure?\tContinue?\tNo",
                      "*irc\t@prompt\tEnter password\tKey:\tsecret",

@@ -158,7 +158,7 @@ TEST_F(ConnectionTest, ShowsTheServerCertificateOncePerConnection) {
                                  "12 clNotice Organization: Kelrin",
                                  "12 clNotice Unit: Tests",
                                  "12 clNotice Oslo",
-                                 "12 clNotice NO",
+                                 "12 clNotice Norway",
                                  "12 clNotice ca@kelrin.test",
                                  "12 clNotice Valid from: 2024-01-02 03:04:05",
                                  "12 clNotice Valid until: 2025-01-02 03:04:05",

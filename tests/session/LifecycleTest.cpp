@@ -77,8 +77,8 @@ TEST_F(LifecycleTest, MissingPopupFilesAreCreatedOrReported) {
     EXPECT_EQ(readWholeFile(temp / "server.pop").bytes, "-\r\n");
     EXPECT_EQ(view.serverPopup, temp / "server.pop");
     EXPECT_EQ(view.mainPopup, std::filesystem::path());
-    EXPECT_EQ(dialogs.questions, (Lines{"Could not load MainMenu Popup File: " +
-                                        (temp / "no/such/folder/main.pop").string()}));
+    EXPECT_EQ(dialogs.errors, (Lines{"Could not load MainMenu Popup File: " +
+                                     (temp / "no/such/folder/main.pop").string()}));
 }
 
 TEST_F(LifecycleTest, CreationAppliesTheProfile) {

@@ -62,29 +62,39 @@ TModalResult AnsweredDialogs::AskYesNoCancel(const std::string& title, const std
     return static_cast<TModalResult>(button);
 }
 
+// An answer that is neither, like no answer, takes the default button.
+bool AnsweredDialogs::AskYesNo(const std::string& title, const std::string& text,
+                               bool yesIsDefault) {
+    const std::string answer = next().value_or(std::string());
+    const bool yes =
+        equalsIgnoreCase(answer, "Yes") || (yesIsDefault && !equalsIgnoreCase(answer, "No"));
+    told(title, text, yes ? "Yes" : "No");
+    return yes;
+}
+
 std::optional<std::string> AnsweredDialogs::AskText(const std::string& title,
-                                                    const std::string& prompt) {
+                                                    const std::string& prompt, const std::string&) {
     std::optional<std::string> answer = next();
     told(title, prompt, answer.value_or(std::string()));
     return answer;
 }
 
-void AnsweredDialogs::ShowMessage(const std::string& text) {
+void AnsweredDialogs::ShowError(const std::string& text) {
     next();
     told(std::string(productName), text, "OK");
 }
 
 std::optional<std::filesystem::path>
-AnsweredDialogs::SaveFileName(const FileDialogRequest& request) {
+AnsweredDialogs::SaveFileName(const FileDialogOptions& options) {
     std::optional<std::string> answer = next();
-    told("Save", request.FileName, answer.value_or(std::string()));
+    told("Save", options.fileName, answer.value_or(std::string()));
     return answer ? std::optional<std::filesystem::path>(*answer) : std::nullopt;
 }
 
 std::optional<std::filesystem::path>
-AnsweredDialogs::OpenFileName(const FileDialogRequest& request) {
+AnsweredDialogs::OpenFileName(const FileDialogOptions& options) {
     std::optional<std::string> answer = next();
-    told("Open", request.Filter, answer.value_or(std::string()));
+    told("Open", options.filter, answer.value_or(std::string()));
     return answer ? std::optional<std::filesystem::path>(*answer) : std::nullopt;
 }
 

@@ -22,11 +22,12 @@ public:
     AnsweredDialogs(TextOutput& output, std::vector<std::string> answers, WindowName activeWindow);
 
     TModalResult AskYesNoCancel(const std::string& title, const std::string& text) override;
-    std::optional<std::string> AskText(const std::string& title,
-                                       const std::string& prompt) override;
-    void ShowMessage(const std::string& text) override;
-    std::optional<std::filesystem::path> SaveFileName(const FileDialogRequest& request) override;
-    std::optional<std::filesystem::path> OpenFileName(const FileDialogRequest& request) override;
+    bool AskYesNo(const std::string& title, const std::string& text, bool yesIsDefault) override;
+    std::optional<std::string> AskText(const std::string& title, const std::string& prompt,
+                                       const std::string& proposed) override;
+    void ShowError(const std::string& text) override;
+    std::optional<std::filesystem::path> SaveFileName(const FileDialogOptions& options) override;
+    std::optional<std::filesystem::path> OpenFileName(const FileDialogOptions& options) override;
     std::optional<TColor> PickColor() override;
     // There is no desktop to open a file on.
     void OpenDocument(const std::filesystem::path&) override {}

@@ -109,7 +109,7 @@ void HeadlessClient::openRequested(const ServerWindowRequest& request) {
 bool HeadlessClient::Start(std::string& error) {
     m_formats.LoadFormats(m_folders);
     const StartupFolders startup = resolveStartupFolders(
-        m_folders, [this](const std::string& message) { m_dialogs.ShowMessage(message); });
+        m_folders, [this](const std::string& message) { m_dialogs.ShowError(message); });
     bool connect = false;
     TServerFormParams params = profileServer(startup.profile, connect);
     if (!m_options.Argument.empty()) {

@@ -46,7 +46,7 @@ private:
     void bringToFront() override {}
     void closeWindow() override;
     void popupMenu(TChildPopup, int, int) override {}
-    WindowGeometry& geometry() override { return m_geometry; }
+    WindowGeometry& windowGeometry() override { return m_geometry; }
 
     HeadlessMainWindow& m_main;
     TextOutput& m_output;

@@ -1,6 +1,9 @@
 #include "app/headless/TextOutput.h"
 
+#include "display/CodeToken.h"
 #include "display/ControlCodes.h"
+
+#include <algorithm>
 
 namespace kelrin {
 
@@ -33,12 +36,20 @@ std::string TextOutput::Escape(std::string_view bytes) {
     return escaped;
 }
 
+// Codes go with their arguments; any other control byte goes alone.
 std::string TextOutput::PlainText(std::string_view text) {
-    std::string plain = StripCodes(text);
-    std::erase_if(plain, [](char c) {
-        const auto byte = static_cast<unsigned char>(c);
-        return byte < 0x20 || byte == 0x7F;
-    });
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (isControlCode(text[i])) {
+            i = std::max(readCode(text, i).end, i + 1);
+            continue;
+        }
+        if (byte >= 0x20 && byte != 0x7F)
+            plain += text[i];
+        ++i;
+    }
     return plain;
 }
 
