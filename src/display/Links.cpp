@@ -35,6 +35,9 @@ std::size_t matchingPrefix(std::string_view lower) {
 
 // The link starting here, or empty when there is none.
 std::string_view linkAt(std::string_view rest) {
+    // Most words start with no prefix's first letter; they cost one look.
+    if (std::string_view("fwhnmid#").find(toLowerAscii(rest.front())) == std::string_view::npos)
+        return {};
     // The longest prefix and the character after it decide.
     const std::size_t prefix = matchingPrefix(toLowerAscii(rest.substr(0, 9)));
     if (prefix == 0)
