@@ -115,7 +115,7 @@ private:
     void bringToFront() override {}
     void closeWindow() override {}
     void popupMenu(TChildPopup, int, int) override {}
-    WindowGeometry& geometry() override { return m_geometry; }
+    WindowGeometry& windowGeometry() override { return m_geometry; }
 
     FixedMeasurer m_measurer;
     TCustomConsole m_console;
@@ -133,16 +133,32 @@ public:
                                                         const ChildWindowServices& services,
                                                         const std::string& name,
                                                         TWindowKind kind) override {
-        auto window = std::make_unique<NullChildWindow>(m_reactor, server, services, name, kind);
-        if (OnCreated)
-            OnCreated(window->Form().Console());
-        return window;
+        return std::make_unique<NullChildWindow>(m_reactor, server, services, name, kind);
     }
-
-    std::function<void(TCustomConsole& console)> OnCreated;
 
 private:
     Reactor& m_reactor;
+};
+
+// Another factory's windows, each console handed to a watcher as the window is made.
+class WatchedChildWindows : public ChildWindowFactory {
+public:
+    WatchedChildWindows(ChildWindowFactory& windows,
+                        std::function<void(TCustomConsole& console)> watch)
+        : m_windows(windows)
+        , m_watch(std::move(watch)) {}
+    std::unique_ptr<ChildWindowFrame> CreateChildWindow(ChildWindowHost& server,
+                                                        const ChildWindowServices& services,
+                                                        const std::string& name,
+                                                        TWindowKind kind) override {
+        auto window = m_windows.CreateChildWindow(server, services, name, kind);
+        m_watch(window->Form().Console());
+        return window;
+    }
+
+private:
+    ChildWindowFactory& m_windows;
+    std::function<void(TCustomConsole& console)> m_watch;
 };
 
 class NullDialogs : public Dialogs, public DesktopShell {
@@ -150,14 +166,18 @@ public:
     TModalResult AskYesNoCancel(const std::string&, const std::string&) override {
         return TModalResult::mrYes;
     }
-    std::optional<std::string> AskText(const std::string&, const std::string&) override {
+    bool AskYesNo(const std::string&, const std::string&, bool yesIsDefault) override {
+        return yesIsDefault;
+    }
+    std::optional<std::string> AskText(const std::string&, const std::string&,
+                                       const std::string&) override {
         return std::nullopt;
     }
-    void ShowMessage(const std::string&) override {}
-    std::optional<std::filesystem::path> SaveFileName(const FileDialogRequest&) override {
+    void ShowError(const std::string&) override {}
+    std::optional<std::filesystem::path> SaveFileName(const FileDialogOptions&) override {
         return std::nullopt;
     }
-    std::optional<std::filesystem::path> OpenFileName(const FileDialogRequest&) override {
+    std::optional<std::filesystem::path> OpenFileName(const FileDialogOptions&) override {
         return std::nullopt;
     }
     std::optional<TColor> PickColor() override { return std::nullopt; }

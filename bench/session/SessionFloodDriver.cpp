@@ -1,19 +1,23 @@
 // Whole-session throughput: a flood server on loopback sends 80-byte PRIVMSG lines for one
 // joined channel over TCP into a TServerForm on the Qt loop (engine, handlers, templates,
-// the channel window and its console, no log, no view). Prints the time from the first byte
-// sent to the last line shown in the channel, and lines_per_second last.
+// the channel window and its console, no log). Without --widgets nothing is shown; with it
+// the server and channel windows are the Qt widgets, shown on the offscreen platform. Prints
+// the time from the first byte sent to the last line shown in the channel, and
+// lines_per_second last.
 //
-//   kelrin_session_flood [--lines N]
+//   kelrin_session_flood [--widgets] [--lines N]
 #include "FloodServer.h"
 #include "NullViews.h"
 #include "display/LogFileTable.h"
 #include "display/MessageFormats.h"
 #include "display/NamedColors.h"
+#include "gui/QtChildWindows.h"
+#include "gui/ServerWindow.h"
 #include "platform/qt/QtNetwork.h"
 #include "platform/qt/QtReactor.h"
 #include "session/TServerForm.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include <chrono>
 #include <cstdio>
@@ -53,17 +57,59 @@ long lineCount(int argc, char** argv) {
     return 100000;
 }
 
+bool hasFlag(int argc, char** argv, const char* flag) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], flag) == 0)
+            return true;
+    }
+    return false;
+}
+
 std::filesystem::path temporaryFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "kelrin-flood-XXXXXX").string();
     return ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
 }
 
+// The last line the channel shows once the flood is through.
+std::string lastShownLine(long lines) {
+    const std::string last = floodLine(lines - 1);
+    return "<nick" + std::to_string((lines - 1) % 50) + "> " + last.substr(last.find(" :") + 2);
+}
+
+struct Flood {
+    long lines = 0;
+    long shown = 0;
+    std::string last;
+    std::chrono::steady_clock::time_point lastLine;
+    std::vector<kelrin::CallbackHook<int, kelrin::TColor, std::string_view>::Subscription> counters;
+
+    // Counts the channel's lines; the first is the join's own.
+    void watch(kelrin::TCustomConsole& console) {
+        counters.push_back(
+            console.OnLineAdded.attach([this](int, kelrin::TColor, std::string_view text) {
+                if (++shown == lines + 1) {
+                    lastLine = std::chrono::steady_clock::now();
+                    last = text;
+                }
+            }));
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    const long lines = lineCount(argc, argv);
-    const std::string payload = floodPayload(lines);
+    const bool widgets = hasFlag(argc, argv, "--widgets");
+    if (widgets && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without widgets there is nothing to show, so no display is needed either.
+    std::unique_ptr<QCoreApplication> application;
+    if (widgets)
+        application = std::make_unique<QApplication>(argc, argv);
+    else
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    Flood flood;
+    flood.lines = lineCount(argc, argv);
+    const std::string payload = floodPayload(flood.lines);
     const std::filesystem::path data = temporaryFolder();
     kelrin::bench::FloodServer server(payload);
 
@@ -75,60 +121,59 @@ int main(int argc, char** argv) {
     kelrin::LogFileTable logs(reactor);
     kelrin::bench::NullMainWindow main(reactor);
     kelrin::bench::NullDialogs dialogs;
-    kelrin::bench::NullChildWindows windows(reactor);
-    long shown = 0;
-    std::chrono::steady_clock::time_point lastLine;
-    std::string last;
-    std::vector<kelrin::CallbackHook<int, kelrin::TColor, std::string_view>::Subscription> counters;
-    windows.OnCreated = [&](kelrin::TCustomConsole& console) {
-        counters.push_back(
-            console.OnLineAdded.attach([&](int, kelrin::TColor, std::string_view text) {
-                if (++shown == lines + 1) {
-                    lastLine = std::chrono::steady_clock::now();
-                    last = text;
-                }
-            }));
-    };
+    kelrin::bench::NullChildWindows nullWindows(reactor);
+    kelrin::QtChildWindows widgetWindows(reactor);
+    kelrin::bench::WatchedChildWindows windows(
+        widgets ? static_cast<kelrin::ChildWindowFactory&>(widgetWindows) : nullWindows,
+        [&flood](kelrin::TCustomConsole& console) { flood.watch(console); });
     const kelrin::SessionServices services{reactor, network, kelrin::Folders(data, data),
                                            main,    dialogs, dialogs,
                                            colors,  formats, logs,
                                            windows, {},      {}};
-    kelrin::bench::FixedMeasurer measurer;
-    kelrin::TCustomConsole console(reactor, measurer);
-    kelrin::bench::NullServerView view;
-    kelrin::bench::NullInput input;
     kelrin::TServerFormParams params;
     params.Profile = data / "default.kpf";
     params.Host = "127.0.0.1";
     params.Port = server.port();
     params.User = {"me", "me_", "", "Flood", "me"};
     params.Network = "Flood";
-    int status = 0;
-    {
-        kelrin::TServerForm session(services, console, view, input, params);
-        session.FSock().ConnectAttempts = 1;
-        session.FSock().Connect();
-        if (!reactor.waitUntil([&] { return shown > lines; }, kTimeLimitMs) || !server.started()) {
-            std::fprintf(stderr, "only %ld of %ld lines were shown within %d ms %s\n", shown, lines,
-                         kTimeLimitMs, server.error().c_str());
-            status = 1;
-        }
-        session.FSock().Disconnect();
+
+    kelrin::bench::FixedMeasurer measurer;
+    kelrin::TCustomConsole console(reactor, measurer);
+    kelrin::bench::NullServerView view;
+    kelrin::bench::NullInput input;
+    std::unique_ptr<kelrin::ServerWindow> serverWindow;
+    std::unique_ptr<kelrin::TServerForm> bare;
+    if (widgets) {
+        serverWindow = std::make_unique<kelrin::ServerWindow>(services, params);
+        serverWindow->resize(800, 600);
+        serverWindow->show();
+    } else {
+        bare = std::make_unique<kelrin::TServerForm>(services, console, view, input, params);
     }
+    kelrin::TServerForm& session = widgets ? serverWindow->form() : *bare;
+    session.FSock().ConnectAttempts = 1;
+    session.FSock().Connect();
+    const bool done = reactor.waitUntil([&] { return flood.shown > flood.lines; }, kTimeLimitMs);
+    session.FSock().Disconnect();
+    serverWindow.reset();
+    bare.reset();
     std::filesystem::remove_all(data);
-    const std::string expected = "<nick" + std::to_string((lines - 1) % 50) + "> " +
-                                 floodLine(lines - 1).substr(floodLine(lines - 1).find(" :") + 2);
-    if (status == 0 && last != expected) {
-        std::fprintf(stderr, "the last line shown was \"%s\", not \"%s\"\n", last.c_str(),
-                     expected.c_str());
-        status = 1;
+    if (!done || !server.started()) {
+        std::fprintf(stderr, "only %ld of %ld lines were shown within %d ms %s\n", flood.shown,
+                     flood.lines, kTimeLimitMs, server.error().c_str());
+        return 1;
     }
-    if (status != 0)
-        return status;
-    const double seconds = std::chrono::duration<double>(lastLine - server.firstByteTime()).count();
-    std::printf("lines: %ld\n", lines);
+    if (flood.last != lastShownLine(flood.lines)) {
+        std::fprintf(stderr, "the last line shown was \"%s\", not \"%s\"\n", flood.last.c_str(),
+                     lastShownLine(flood.lines).c_str());
+        return 1;
+    }
+    const double seconds =
+        std::chrono::duration<double>(flood.lastLine - server.firstByteTime()).count();
+    std::printf("view: %s\n", widgets ? "Qt widgets, offscreen" : "none");
+    std::printf("lines: %ld\n", flood.lines);
     std::printf("bytes: %zu\n", payload.size());
     std::printf("seconds: %.3f\n", seconds);
-    std::printf("lines_per_second: %.0f\n", static_cast<double>(lines) / seconds);
+    std::printf("lines_per_second: %.0f\n", static_cast<double>(flood.lines) / seconds);
     return 0;
 }

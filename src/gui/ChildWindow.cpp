@@ -2,13 +2,12 @@
 
 #include "gui/ByteText.h"
 #include "gui/QtColors.h"
+#include "gui/WidgetLook.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFontDatabase>
 #include <QMimeData>
 #include <QVBoxLayout>
 
@@ -17,29 +16,6 @@ namespace kelrin {
 namespace {
 
 constexpr int kNickPanelWidth = 130;
-
-QFont qfontOf(const TFontSpec& wanted) {
-    QFont font = QApplication::font();
-    const QString family = QString::fromStdString(wanted.Name);
-    if (!family.isEmpty() && QFontDatabase::hasFamily(family))
-        font.setFamily(family);
-    font.setPointSize(wanted.Size > 0 ? wanted.Size : font.pointSize());
-    font.setBold((wanted.Style & fsBold) != 0);
-    font.setItalic((wanted.Style & fsItalic) != 0);
-    font.setUnderline((wanted.Style & fsUnderline) != 0);
-    font.setStrikeOut((wanted.Style & fsStrikeOut) != 0);
-    return font;
-}
-
-void setColors(QWidget& widget, QRgb background, QRgb text) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Base, background);
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::WindowText, text);
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}
 
 } // namespace
 
@@ -126,8 +102,8 @@ void ChildWindow::setFonts(const TFontSpec& nickList, const TFontSpec& input) {
 
 void ChildWindow::setColors(const ChildColors& colors) {
     auto qrgb = [this](TColor color) { return qrgbOf(resolveColor(color, m_systemColors)); };
-    kelrin::setColors(m_nickPanel.nickListArea(), qrgb(colors.NickListBg), qrgb(colors.NickListFg));
-    kelrin::setColors(m_input, qrgb(colors.InputBg), qrgb(colors.InputFg));
+    setWidgetColors(m_nickPanel.nickListArea(), qrgb(colors.NickListBg), qrgb(colors.NickListFg));
+    setWidgetColors(m_input, qrgb(colors.InputBg), qrgb(colors.InputFg));
 }
 
 bool ChildWindow::setBackgroundPicture(const std::filesystem::path& file) {
