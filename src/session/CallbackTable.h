@@ -19,7 +19,6 @@ public:
     // The modules of a word, in order; nullptr when none registered it.
     const std::vector<std::string>* Find(std::string_view word) const;
     void Clear() { m_words.clear(); }
-    bool Empty() const { return m_words.empty(); }
 
 private:
     std::map<std::string, std::vector<std::string>, LessIgnoreCase> m_words;

@@ -22,7 +22,6 @@ public:
     void Set(std::string_view channel, bool on);
     // The saved channels as the section is written: from the last entry to the first.
     std::vector<std::string> SavedForWriting() const;
-    const std::vector<Entry>& Entries() const { return m_entries; }
 
 private:
     std::vector<Entry> m_entries;

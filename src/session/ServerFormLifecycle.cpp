@@ -71,7 +71,6 @@ bool TServerForm::CanClose() {
 }
 
 void TServerForm::Close() {
-    m_closing = true;
     m_sock.OnDisConnect = nullptr;
     m_log.StopLogging();
     if (const FileResult saved = m_settings.Save(m_profile); !saved)

@@ -51,12 +51,12 @@ TServerForm::TServerForm(const SessionServices& services, TCustomConsole& consol
     setUpInput();
     setUpEngine(params);
     preparePopupFiles();
-    m_favorites.clear();
     FavoritesSettings favorites;
     favorites.load(IniFile(m_profile));
+    std::vector<std::string> channels;
     for (const Favorite& favorite : favorites.Channels)
-        m_favorites.push_back(favorite.channel);
-    m_view.setFavorites(m_favorites);
+        channels.push_back(favorite.channel);
+    m_view.setFavorites(channels);
     m_monitor.Load(m_settings.Monitor);
     setUpDCCAddress();
     m_interpreter = services.MakeInterpreter ? services.MakeInterpreter(*this)

@@ -108,7 +108,6 @@ public:
     std::string NetworkOf(std::string_view serverName) const;
 
     CallbackTable& Callbacks() { return m_callbacks; }
-    MonitorList& Monitor() { return m_monitor; }
     // Called with a module name and a line for each module registered for the line's word.
     std::function<void(const std::string& module, const std::string& line)> ScriptEvent;
     // The debug window, when one is attached: every received line.
@@ -134,14 +133,12 @@ public:
     // Tool bar and menus.
     void ConnectClick();
     void DisconnectClick();
-    const std::vector<std::string>& RecentServers() const { return m_recentServers; }
     void AddRecentServer(const std::string& host);
     void RecentServerClick(const std::string& caption);
     void ServerListClick();
     // Connects as the main window does for a window opened to connect at once.
     void StartConnecting();
     void ServerMenuClick(std::size_t item);
-    const std::vector<std::string>& Favorites() const { return m_favorites; }
     void FavoriteClick(const std::string& channel);
     const ServerButtons& Buttons() const { return m_buttons; }
     void SetButtons(const ServerButtons& buttons);
@@ -236,9 +233,7 @@ private:
     std::string m_caption;
     ServerButtons m_buttons;
     std::vector<std::string> m_recentServers;
-    std::vector<std::string> m_favorites;
     bool m_stayOnTop = false;
-    bool m_closing = false;
     bool m_destroying = false;
     LifetimeGuard m_guard;
 };

@@ -25,7 +25,7 @@ public:
     virtual EventTable& Events() = 0;
 
     virtual std::string OwnNick() const = 0;
-    // The server window's caption, which names the folder of its logs.
+    // The network label (what follows " on " in captions), which names the folder of its logs.
     virtual std::string NetworkName() const = 0;
     virtual ServerIdentity Identity() const = 0;
     virtual TPrefixChars PrefixChars() const = 0;

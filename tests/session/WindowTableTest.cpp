@@ -83,5 +83,14 @@ TEST_F(WindowTableTest, NoWindowIsMadeWhileTheSessionIsDestroyed) {
     EXPECT_EQ(windows.find("#a"), nullptr);
 }
 
+TEST_F(WindowTableTest, ChannelLogsSortedByNetworkGoUnderTheNetworkLabel) {
+    writeProfile("[Logs]\nChannel=1\nSortByNet=1\nLogPath=Logs\\\n");
+    logIn();
+    receive({":me!u@h JOIN :#a"});
+    const std::filesystem::path log = session->FindWindow("#a")->Log().FileName();
+    EXPECT_EQ(log.parent_path(), temp / "Logs" / "TestNet");
+    EXPECT_TRUE(std::filesystem::exists(log));
+}
+
 } // namespace
 } // namespace kelrin::test

@@ -44,7 +44,6 @@ public:
     static std::string_view ColorName(TColor color);
 
     HeadlessMainWindow& MainWindow() { return m_main; }
-    const std::vector<std::unique_ptr<TextServerWindow>>& Servers() const { return m_servers; }
 
 private:
     TServerFormParams profileServer(const std::filesystem::path& profile, bool& connect) const;

@@ -20,8 +20,6 @@ public:
 
     TextOutput(OutputFormat format, Sink sink, ColorName colorName);
 
-    OutputFormat Format() const { return m_format; }
-
     // human: "[window] text" without control codes; raw: "window\tglyph\tcolour\ttext".
     void Line(std::string_view window, int glyph, TColor color, std::string_view text);
     // Raw only: "window\t@record" and its fields.
