@@ -75,7 +75,7 @@ void ServerWindow::setRecentServers(const std::vector<std::string>& hosts) {
     QAction* serverList = addItem(m_connectMenu, QStringLiteral("Server list..."),
                                   [this] { m_form->ServerListClick(); });
     QObject::connect(&m_connectMenu, &QMenu::aboutToShow, serverList, [this, serverList] {
-        serverList->setEnabled(m_form->FSock().State == TSessionState::ssDisconnected);
+        serverList->setEnabled(m_form->FSock().State() == TSessionState::ssDisconnected);
     });
 }
 

@@ -23,7 +23,7 @@ int portOf(std::string_view text) {
 
 void TServerForm::ConnectClick() {
     m_data.ShowCertificate = true;
-    if (m_sock.State != TSessionState::ssDisconnected) {
+    if (m_sock.State() != TSessionState::ssDisconnected) {
         m_sock.Disconnect();
         ShowError("Connection aborted");
         return;
@@ -41,7 +41,7 @@ void TServerForm::ConnectClick() {
 
 void TServerForm::DisconnectClick() {
     m_sock.AbortConnect = true;
-    if (m_sock.State < TSessionState::ssLoggedIn)
+    if (m_sock.State() < TSessionState::ssLoggedIn)
         m_sock.Disconnect();
     else
         m_sock.Quit(m_settings.Main.QuitMsg);
@@ -53,7 +53,7 @@ void TServerForm::AddRecentServer(const std::string& host) {
 }
 
 void TServerForm::connectTo(const std::string& host, int port) {
-    if (m_sock.State != TSessionState::ssDisconnected)
+    if (m_sock.State() != TSessionState::ssDisconnected)
         m_sock.Disconnect();
     m_sock.Host = host;
     m_sock.Port = port;
@@ -78,7 +78,7 @@ void TServerForm::RecentServerClick(const std::string& caption) {
 }
 
 void TServerForm::ServerListClick() {
-    if (m_sock.State != TSessionState::ssDisconnected)
+    if (m_sock.State() != TSessionState::ssDisconnected)
         return;
     const std::optional<ServerWindowRequest> request =
         m_services.Main.AskServerConnection(m_profile);
@@ -102,7 +102,7 @@ void TServerForm::ServerMenuClick(std::size_t item) {
 }
 
 void TServerForm::FavoriteClick(const std::string& channel) {
-    if (m_sock.State != TSessionState::ssDisconnected)
+    if (m_sock.State() != TSessionState::ssDisconnected)
         m_sock.Join(channel);
 }
 

@@ -59,7 +59,7 @@ void TServerForm::Activate() {
     clearActivity();
     mainWindow().WindowActivated(*this);
     mainWindow().SetCurrentProfile(m_profile);
-    m_services.Main.SetStatusText(std::string(statusText(m_sock.State)));
+    m_services.Main.SetStatusText(std::string(statusText(m_sock.State())));
     m_inputView.focus();
 }
 

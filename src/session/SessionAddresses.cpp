@@ -23,7 +23,7 @@ std::string TServerForm::LookupAddress(const std::string& nick) {
         return {};
     if (std::optional<std::string> known = m_addresses.Find(nick))
         return *known;
-    if (m_sock.State == TSessionState::ssDisconnected)
+    if (m_sock.State() == TSessionState::ssDisconnected)
         return {};
     const std::string pending = toUpperAscii(nick);
     m_data.PendingLookups.push_back(pending);

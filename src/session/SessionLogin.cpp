@@ -22,7 +22,7 @@ std::string initialModes(const ConnectionSettings& main) {
 // The profile is read and written in place: the connection dialog owns these keys.
 void rememberServer(TServerForm& session) {
     IniFile profile(session.Profile());
-    const std::string& server = session.FSock().ServerName;
+    const std::string& server = session.FSock().ServerName();
     profile.writeString("Main", "Server", server);
     profile.writeString("Main", "Network", session.NetworkOf(server));
     if (const FileResult written = profile.UpdateFile(); !written)
@@ -35,7 +35,7 @@ void setDCCAddress(TServerForm& session) {
     const DCCSettings& dcc = session.Settings().DCC;
     if (dcc.LookupMethod == 1) {
         data.WhoLookupPending = true;
-        sock.SendLine("WHO " + sock.CurrentNick, false);
+        sock.SendLine("WHO " + sock.CurrentNick(), false);
         return;
     }
     if (dcc.LookupMethod == 0)
@@ -70,7 +70,7 @@ void LoginCompletion(TServerForm& session) {
     data.OfflineNoticesQuiet = true;
     ConnectionSettings main;
     main.load(IniFile(session.Profile()));
-    session.FSock().SendLine("MODE " + session.FSock().CurrentNick + " " + initialModes(main),
+    session.FSock().SendLine("MODE " + session.FSock().CurrentNick() + " " + initialModes(main),
                              false);
     if (settings.Identity.DefLastServer)
         rememberServer(session);

@@ -28,7 +28,7 @@ void showJoin(TServerForm& session, TChildForm& window, const std::string& nick,
 void FSockJoin(TServerForm& session, const std::string& Nick, const std::string& Address,
                const std::string& Channel) {
     TZeZI& sock = session.FSock();
-    const bool own = Nick == sock.CurrentNick;
+    const bool own = Nick == sock.CurrentNick();
     if (own)
         session.Data().NamesPending.push_back(toUpperAscii(Channel));
     session.NoteAddress(Nick, Address);

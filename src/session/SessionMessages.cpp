@@ -25,7 +25,7 @@ bool offered(TServerForm& session, const EventValues& values, bool own, bool toC
 
 void FSockPrivMsg(TServerForm& session, const std::string& Nick, const std::string& Address,
                   const std::string& Dest, const std::string& Content) {
-    const bool own = Nick == session.FSock().CurrentNick;
+    const bool own = Nick == session.FSock().CurrentNick();
     const bool toChannel = isChannelName(Dest);
     if (!offered(session, {Nick, Address, Dest, Content}, own, toChannel))
         return;

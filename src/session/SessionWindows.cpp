@@ -57,7 +57,7 @@ TChildForm* TServerForm::OpenWindow(const std::string& name, TWindowKind kind) {
     TChildForm& window = frame->Form();
     window.SetNickList(frame->NickList());
     m_windows.push_back({window.WindowName(), std::move(frame)});
-    window.SetLabel(m_sock.CurrentNick + " on " + m_data.Network);
+    window.SetLabel(m_sock.CurrentNick() + " on " + m_data.Network);
     m_services.Main.ChildWindowAdded(*this, window);
     window.Show();
     return &window;

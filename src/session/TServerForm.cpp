@@ -166,7 +166,7 @@ void TServerForm::setUpDCCAddress() {
 
 TServerForm::~TServerForm() {
     m_destroying = true;
-    if (m_sock.State != TSessionState::ssDisconnected)
+    if (m_sock.State() != TSessionState::ssDisconnected)
         m_sock.Quit(m_settings.Main.QuitMsg);
     writeClosingSettings();
     m_addressTimer.reset();
@@ -189,8 +189,8 @@ void TServerForm::SetCaption(const std::string& caption) {
 }
 
 std::string TServerForm::MyNick() const {
-    return m_sock.State != TSessionState::ssDisconnected ? m_sock.CurrentNick
-                                                         : m_sock.UserInfo.Nick;
+    return m_sock.State() != TSessionState::ssDisconnected ? m_sock.CurrentNick()
+                                                           : m_sock.UserInfo.Nick;
 }
 
 ServerIdentity TServerForm::Identity() const {

@@ -112,7 +112,7 @@ TEST_F(ConnectionTest, TheConnectButtonUsesTheTemplatesAndAbortsAConnectionInPro
                               "12 clStatus Local host is box (10.0.0.5)"}));
     reactor.runPending();
     session->ConnectClick();
-    EXPECT_EQ(session->FSock().State, TSessionState::ssDisconnected);
+    EXPECT_EQ(session->FSock().State(), TSessionState::ssDisconnected);
     EXPECT_EQ(shown(), (Lines{"12 clStatus *** Disconnected ***", "12 clStatus -",
                               "13 clError Connection aborted", "0 clOutputFg -"}));
 }

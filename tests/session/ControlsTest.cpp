@@ -36,13 +36,13 @@ TEST_F(ControlsTest, DisconnectQuitsOnceLoggedInAndStopsAConnectionBefore) {
     logIn();
     session->DisconnectClick();
     EXPECT_EQ(sent(), (Lines{"QUIT :bye now"}));
-    EXPECT_EQ(session->FSock().State, TSessionState::ssDisconnected);
+    EXPECT_EQ(session->FSock().State(), TSessionState::ssDisconnected);
 
     connect();
     session->DisconnectClick();
     EXPECT_EQ(sent(), Lines{});
     EXPECT_TRUE(session->FSock().AbortConnect);
-    EXPECT_EQ(session->FSock().State, TSessionState::ssDisconnected);
+    EXPECT_EQ(session->FSock().State(), TSessionState::ssDisconnected);
 }
 
 TEST_F(ControlsTest, TheServerListItemConnectsWithTheDialogsChoice) {

@@ -24,7 +24,7 @@ TEST_P(CloseQuestionTest, OnlyYesClosesWithDCCChatsOpen) {
     EXPECT_EQ(dialogs.questions,
               (Lines{"Are you sure?: DCC Chat windows are still open. Closing this server "
                      "window will disconnect them. Continue?"}));
-    EXPECT_EQ(session->FSock().State, TSessionState::ssLoggedIn);
+    EXPECT_EQ(session->FSock().State(), TSessionState::ssLoggedIn);
     EXPECT_EQ(sent(), Lines{});
 }
 

@@ -20,7 +20,7 @@ TEST_F(ServerTextTest, WithoutExtraNicksAllNicksInUseDisconnects) {
     EXPECT_EQ(sent(), (Lines{"NICK me_"}));
     refuseEveryNick(1);
     EXPECT_EQ(sent(), Lines{});
-    EXPECT_EQ(session->FSock().State, TSessionState::ssDisconnected);
+    EXPECT_EQ(session->FSock().State(), TSessionState::ssDisconnected);
 }
 
 TEST_F(ServerTextTest, ExtraNicksAreTriedInOrderOnEveryConnection) {
@@ -28,9 +28,9 @@ TEST_F(ServerTextTest, ExtraNicksAreTriedInOrderOnEveryConnection) {
     connect();
     refuseEveryNick(4);
     EXPECT_EQ(sent(), (Lines{"NICK me_", "NICK second", "NICK third", "NICK fourth"}));
-    EXPECT_EQ(session->FSock().State, TSessionState::ssRegistering);
+    EXPECT_EQ(session->FSock().State(), TSessionState::ssRegistering);
     refuseEveryNick(1);
-    EXPECT_EQ(session->FSock().State, TSessionState::ssDisconnected);
+    EXPECT_EQ(session->FSock().State(), TSessionState::ssDisconnected);
 
     // A later connection has all its nicks again.
     connect();
