@@ -24,6 +24,10 @@ struct BadCase {
     std::string error;
 };
 
+void PrintTo(const BadCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class BadOptionsTest : public testing::TestWithParam<BadCase> {};
 
 TEST_P(BadOptionsTest, SaysWhatIsWrong) {

@@ -14,6 +14,10 @@ struct RunCase {
     Lines echoed; // in #a
 };
 
+void PrintTo(const RunCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class CommandRunnerTest : public SessionTest, public testing::WithParamInterface<RunCase> {};
 
 TEST_P(CommandRunnerTest, RunsTheLine) {

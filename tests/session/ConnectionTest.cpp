@@ -48,6 +48,10 @@ struct ModeCase {
     const char* line;
 };
 
+void PrintTo(const ModeCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class InitialModeTest : public SessionTest, public testing::WithParamInterface<ModeCase> {};
 
 TEST_P(InitialModeTest, SendsTheModeLineAtTheEndOfTheMOTD) {

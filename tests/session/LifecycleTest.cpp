@@ -13,6 +13,10 @@ struct CloseCase {
     bool closes;
 };
 
+void PrintTo(const CloseCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class CloseQuestionTest : public SessionTest, public testing::WithParamInterface<CloseCase> {};
 
 TEST_P(CloseQuestionTest, OnlyYesClosesWithDCCChatsOpen) {

@@ -59,6 +59,10 @@ struct ServerMessageCase {
     Lines shown;
 };
 
+void PrintTo(const ServerMessageCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class ServerMessageTest : public SessionTest,
                           public testing::WithParamInterface<ServerMessageCase> {};
 
