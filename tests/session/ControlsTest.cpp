@@ -1,4 +1,5 @@
 #include "SessionFixture.h"
+#include "base/AtomicFile.h"
 #include "ui/TChildForm.h"
 
 namespace kelrin::test {
@@ -108,6 +109,33 @@ TEST_F(ControlsTest, FavoritesJoinOnlyWhileConnected) {
     session->FavoriteClick("#fav");
     reactor.advance(500);
     EXPECT_EQ(sent(), (Lines{"join #fav"}));
+}
+
+TEST_F(ControlsTest, TheWindowMenuStoresTheBackgroundAndSavesTheBuffer) {
+    open();
+    dialogs.file = temp / "wall.bmp";
+    session->SelectBackgroundImage();
+    EXPECT_EQ(view.picture, temp / "wall.bmp");
+    EXPECT_EQ(console.BackgroundStyle(), TBackgroundStyle::bsStretched);
+    session->TileBackground();
+    EXPECT_EQ(session->Settings().Layout.ServerBGImage, "wall.bmp");
+    EXPECT_EQ(session->Settings().Layout.ServerBGStyle, 2);
+    session->RemoveBackground();
+    EXPECT_EQ(session->Settings().Layout.ServerBGImage, "");
+    EXPECT_FALSE(view.picture);
+
+    session->ShowStatus("first");
+    session->ShowStatus("second");
+    dialogs.file = temp / "saved.log";
+    session->SaveBuffer();
+    EXPECT_EQ(readWholeFile(temp / "saved.log").bytes, "first\r\nsecond\r\n");
+    EXPECT_EQ(dialogs.fileRequests.back().defaultExtension, "log");
+
+    input.setText("hi");
+    dialogs.color = rgb(0xFF, 0, 0);
+    session->ColorPicker();
+    EXPECT_EQ(input.value, "hi\x04"
+                           "FF0000");
 }
 
 } // namespace
