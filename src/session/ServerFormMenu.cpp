@@ -27,12 +27,14 @@ void TServerForm::StopLogging() {
     m_view.menusChanged();
 }
 
-// The dialog proposes the current log's name while logging.
+// Each dialog lets the loop run, and the window may close meanwhile. The dialog proposes the
+// current log's name while logging.
 void TServerForm::SaveBuffer() {
     const LogOptions logs = LogOptionsFrom(m_settings.Logs, m_settings.folders());
     const std::string name = m_log.Logging() ? m_log.FileName().filename().string() : std::string();
+    const LifetimeGuard::Token token = m_guard.token();
     const auto file = m_services.Prompts.SaveFileName({kLogFilter, logs.folder, name, "log", true});
-    if (!file)
+    if (!file || !token.alive())
         return;
     std::string bytes;
     for (std::size_t i = 0; i < m_console.LineCount(); ++i) {
@@ -50,8 +52,9 @@ void TServerForm::setBackground(TBackgroundStyle style, int stored) {
 }
 
 void TServerForm::SelectBackgroundImage() {
+    const LifetimeGuard::Token token = m_guard.token();
     const auto file = m_services.Prompts.OpenFileName({kBitmapFilter, {}, {}, "bmp"});
-    if (!file)
+    if (!file || !token.alive())
         return;
     if (!m_view.setBackgroundPicture(*file)) {
         ShowError("Cannot read the picture " + file->string());
@@ -92,7 +95,9 @@ void TServerForm::ToggleStayOnTop() {
 }
 
 void TServerForm::ColorPicker() {
-    if (const std::optional<TColor> color = m_services.Prompts.PickColor())
+    const LifetimeGuard::Token token = m_guard.token();
+    const std::optional<TColor> color = m_services.Prompts.PickColor();
+    if (color && token.alive())
         m_inputView.setText(AppendColorCode(m_inputView.text(), *color));
 }
 
