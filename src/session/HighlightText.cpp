@@ -2,25 +2,11 @@
 
 #include "base/AsciiCase.h"
 #include "config/ProfileSections.h"
-#include "display/ControlCodes.h"
-#include "display/Palette.h"
+#include "ui/OwnText.h"
 
 #include <algorithm>
 
 namespace kelrin {
-
-namespace {
-
-std::string paletteNumber(TColor color) {
-    const TPalette& palette = paletteOf(T4bitColor::mIRCColor);
-    const auto found = std::find(palette.begin(), palette.end(), color);
-    if (found == palette.end())
-        return "10";
-    const auto index = static_cast<int>(found - palette.begin());
-    return {static_cast<char>('0' + index / 10), static_cast<char>('0' + index % 10)};
-}
-
-} // namespace
 
 std::string HighlightText(std::string_view text, const HighlightSettings& highlight) {
     if (!highlight.Enabled)
@@ -31,7 +17,7 @@ std::string HighlightText(std::string_view text, const HighlightSettings& highli
         });
     if (!found)
         return std::string(text);
-    return code::kColor + paletteNumber(highlight.Color) + std::string(text) + code::kColor;
+    return HighlightMarked(text, highlight.Color);
 }
 
 } // namespace kelrin

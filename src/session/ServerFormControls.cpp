@@ -2,24 +2,10 @@
 // and the favourite channels.
 #include "display/FormatTemplate.h"
 #include "session/TServerForm.h"
+#include "ui/IrcLink.h"
 #include "ui/ServerMainWindow.h"
 
-#include <charconv>
-
 namespace kelrin {
-
-namespace {
-
-// A port that is not a number from 1 to 65535 gives 6667.
-int portOf(std::string_view text) {
-    int port = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-    if (error != std::errc() || end != text.data() + text.size() || port < 1 || port > 65535)
-        return 6667;
-    return port;
-}
-
-} // namespace
 
 void TServerForm::ConnectClick() {
     m_data.ShowCertificate = true;
@@ -70,7 +56,7 @@ void TServerForm::RecentServerClick(const std::string& caption) {
     const std::string host = text.substr(0, colon);
     const std::string rest = colon < text.size() ? text.substr(colon + 1) : std::string();
     const std::string portText = rest.substr(0, rest.find(','));
-    const int port = portText.empty() ? 6667 : portOf(portText);
+    const int port = portText.empty() ? 6667 : ServerPort(portText);
     connectTo(host, port);
     ShowStatus("Connecting to " + host + " on port " + std::to_string(port));
     ShowStatus("Host is " + m_sock.LocalHostName() + " (" + m_sock.LocalIP() + ")");

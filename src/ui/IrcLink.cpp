@@ -6,18 +6,6 @@
 
 namespace kelrin {
 
-namespace {
-
-int portOf(std::string_view text) {
-    int port = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-    if (error != std::errc() || end != text.data() + text.size() || port < 1 || port > 65535)
-        return 6667;
-    return port;
-}
-
-} // namespace
-
 IrcLink ParseIrcLink(std::string_view rest) {
     IrcLink link;
     const std::size_t slash = rest.find('/');
@@ -30,11 +18,19 @@ IrcLink ParseIrcLink(std::string_view rest) {
     }
     const std::size_t colon = server.find(':');
     if (colon != std::string_view::npos) {
-        link.Port = portOf(server.substr(colon + 1));
+        link.Port = ServerPort(server.substr(colon + 1));
         server = server.substr(0, colon);
     }
     link.Host = server;
     return link;
+}
+
+int ServerPort(std::string_view text) {
+    int port = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+    if (error != std::errc() || end != text.data() + text.size() || port < 1 || port > 65535)
+        return 6667;
+    return port;
 }
 
 } // namespace kelrin

@@ -17,4 +17,7 @@ struct IrcLink {
 // to 65535 gives 6667.
 IrcLink ParseIrcLink(std::string_view rest);
 
+// A server port as typed: a number from 1 to 65535, anything else 6667.
+int ServerPort(std::string_view text);
+
 } // namespace kelrin

@@ -28,7 +28,11 @@ std::string paletteNumber(TColor color) {
 std::string HighlightOwnText(std::string_view text, const HighlightSettings& highlight) {
     if (!highlight.Enabled || !highlight.Own || text.starts_with('/'))
         return std::string(text);
-    return code::kColor + paletteNumber(highlight.Color) + std::string(text) + code::kColor;
+    return HighlightMarked(text, highlight.Color);
+}
+
+std::string HighlightMarked(std::string_view text, TColor color) {
+    return code::kColor + paletteNumber(color) + std::string(text) + code::kColor;
 }
 
 std::string OwnEchoLine(std::string_view nick, std::string_view text, bool hideOwnNick) {
