@@ -8,8 +8,6 @@
 #include "ui/CommandRunner.h"
 #include "ui/EventTable.h"
 #include "ui/InputLineView.h"
-#include "ui/NickListPanel.h"
-#include "ui/NickPrefix.h"
 #include "ui/OwnText.h"
 #include "ui/TChildForm.h"
 
@@ -75,13 +73,11 @@ std::optional<std::string> TChildForm::complete(std::string_view word) const {
         });
         return found;
     }
-    for (std::size_t i = 0; m_nickList && i < m_nickList->Count(); ++i) {
-        const std::string entry = m_nickList->DisplayText(i);
-        const std::string_view nick = StripNickPrefix(entry);
-        if (startsWithIgnoreCase(nick, word))
-            return std::string(nick) + " ";
-    }
-    return std::nullopt;
+    const std::optional<std::size_t> row = m_nicks.FindRow(
+        [&](const NickListEntry& entry) { return startsWithIgnoreCase(entry.Item.Nick, word); });
+    if (!row)
+        return std::nullopt;
+    return m_nicks.At(*row).Item.Nick + " ";
 }
 
 } // namespace kelrin

@@ -7,7 +7,6 @@
 #include "ui/InputLineView.h"
 #include "ui/IrcLink.h"
 #include "ui/MainWindowLink.h"
-#include "ui/NickListPanel.h"
 #include "ui/NickPrefix.h"
 #include "ui/TChildForm.h"
 
@@ -43,13 +42,15 @@ void TChildForm::hookConsole() {
 // A word that starts a nick in the list opens the nick popup on that entry.
 void TChildForm::rightClick(int x, int y) {
     const std::string word = trimmed(m_console.WordAt(x, y));
-    for (std::size_t i = 0; !word.empty() && m_nickList && i < m_nickList->Count(); ++i) {
-        if (startsWithIgnoreCase(StripNickPrefix(m_nickList->DisplayText(i)), word)) {
-            m_nickList->ClearSelection();
-            m_nickList->Select(i);
-            m_view.popupMenu(TChildPopup::NickList, x, y);
-            return;
-        }
+    const std::optional<std::size_t> row =
+        word.empty() ? std::nullopt : m_nicks.FindRow([&](const NickListEntry& entry) {
+            return startsWithIgnoreCase(entry.Item.Nick, word);
+        });
+    if (row) {
+        m_nicks.ClearSelection();
+        m_nicks.Select(*row);
+        m_view.popupMenu(TChildPopup::NickList, x, y);
+        return;
     }
     if (m_consolePopup)
         m_view.popupMenu(TChildPopup::Console, x, y);
@@ -79,11 +80,8 @@ void TChildForm::LinkClick(const std::string& word) {
 }
 
 std::optional<std::size_t> TChildForm::findEntry(std::string_view display) const {
-    for (std::size_t i = 0; m_nickList && i < m_nickList->Count(); ++i) {
-        if (equalsIgnoreCase(m_nickList->DisplayText(i), display))
-            return i;
-    }
-    return std::nullopt;
+    return m_nicks.FindRow(
+        [&](const NickListEntry& entry) { return equalsIgnoreCase(entry.DisplayText(), display); });
 }
 
 // The nick as written, then behind each status symbol the server announced.
@@ -97,8 +95,8 @@ void TChildForm::selectLinkedNick(std::string_view nick) {
     }
     if (!entry)
         return;
-    m_nickList->ClearSelection();
-    m_nickList->Select(*entry);
+    m_nicks.ClearSelection();
+    m_nicks.Select(*entry);
 }
 
 void TChildForm::openIrcLink(std::string_view rest) {
@@ -123,14 +121,22 @@ void TChildForm::execute(const std::string& line) {
     m_server.Interpreter().Execute(m_windowName, line, false);
 }
 
+// The give/take-ops button offers what the clicked member lacks.
 void TChildForm::NickListClick() {
+    std::optional<std::size_t> row = m_nicks.Focused();
+    if (!row && !m_nicks.Selected().empty())
+        row = m_nicks.Selected().front();
+    if (row) {
+        const NickListEntry& entry = m_nicks.At(*row);
+        m_opsPanel.SetTakeOps(entry.Item.Has(NickStatus::Op) || entry.Prefix == '@');
+    }
     m_inputView.focus();
 }
 
 void TChildForm::NickListDoubleClick(std::size_t index) {
-    if (!m_nickList || index >= m_nickList->Count())
+    if (index >= m_nicks.Count())
         return;
-    const std::string nick(StripNickPrefix(m_nickList->DisplayText(index)));
+    const std::string nick = m_nicks.At(index).Item.Nick;
     if (TChildForm* query = m_server.OpenQuery(nick))
         query->BringToFront();
 }
@@ -138,13 +144,10 @@ void TChildForm::NickListDoubleClick(std::size_t index) {
 void TChildForm::FilesDropped(const std::vector<std::filesystem::path>& files) {
     if (m_kind != TWindowKind::wtChannel)
         return;
-    const std::vector<std::size_t> selected =
-        m_nickList ? m_nickList->Selected() : std::vector<std::size_t>();
+    const std::vector<std::size_t> selected = m_nicks.Selected();
     if (selected.size() > 1)
         return;
-    const std::string nick =
-        selected.empty() ? std::string()
-                         : std::string(StripNickPrefix(m_nickList->DisplayText(selected[0])));
+    const std::string nick = selected.empty() ? std::string() : m_nicks.At(selected[0]).Item.Nick;
     for (const std::filesystem::path& file : files) {
         std::error_code error;
         if (std::filesystem::is_regular_file(file, error))
@@ -165,10 +168,10 @@ void TChildForm::ConsolePopupCommand(const std::string& command) {
 
 std::string TChildForm::selectedNicks() const {
     std::string nicks;
-    for (std::size_t index : m_nickList ? m_nickList->Selected() : std::vector<std::size_t>()) {
+    for (std::size_t row : m_nicks.Selected()) {
         if (!nicks.empty())
             nicks += ' ';
-        nicks += StripNickPrefix(m_nickList->DisplayText(index));
+        nicks += m_nicks.At(row).Item.Nick;
     }
     return nicks;
 }

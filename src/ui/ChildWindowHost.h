@@ -29,6 +29,10 @@ public:
     virtual std::string NetworkName() const = 0;
     virtual ServerIdentity Identity() const = 0;
     virtual TPrefixChars PrefixChars() const = 0;
+    // Whether nick!address matches the ignore list now, and whether the nick is on the
+    // notify list now; the nick list draws such members apart.
+    virtual bool IsIgnored(std::string_view nick, std::string_view address) const = 0;
+    virtual bool IsOnNotifyList(std::string_view nick) const = 0;
 
     // Sends PART at once, ahead of anything queued.
     virtual void PartChannel(const std::string& channel, const std::string& message) = 0;

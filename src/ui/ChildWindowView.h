@@ -18,6 +18,7 @@ struct ChildLayout {
     bool NickPanel = false; // the nick panel with its splitter
     bool MemberCount = false;
     bool NickListOnLeft = false;
+    bool ColorNickList = false; // the nick list is owner-drawn
     bool ToolBar = true;
     bool ChannelButton = true; // the Channel menu button and its separator
     bool Menu = true;

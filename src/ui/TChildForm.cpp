@@ -39,9 +39,14 @@ TChildForm::TChildForm(ChildWindowHost& server, const ChildWindowServices& servi
     m_monitored = m_server.IsMonitored(m_windowName);
     SetKind(kind);
     updateCaption();
-    applyFonts();
+    const IniFile profile(m_profile);
+    applyFonts(profile);
     setUpConsole();
     m_popups = PreparePopupFiles(kind, settings().Popups, settings().folders());
+    m_opsPanel.Load(profile, settings().Misc.BanMode);
+    m_nicks.SetItemColor(services.Colors.Get(NamedColor::clNickListFG));
+    m_nicks.OnChanged = [this](const NickListChange& change) { nickListChanged(change); };
+    UpdateOpStatus();
     hookConsole();
     hookInput();
     setUpLog();
@@ -55,6 +60,7 @@ TChildForm::~TChildForm() {
     m_console.OnMouseDown = nullptr;
     SaveWindowPos(m_view.windowGeometry(), winPosFile(), windowPosSection(m_caption), true);
     m_chat.reset();
+    saveOpsPanel();
     mainWindow().WindowClosed(*this);
 }
 
@@ -77,6 +83,7 @@ void TChildForm::SetKind(TWindowKind kind) {
     layout.NickPanel = channel;
     layout.MemberCount = channel && settings().Misc.MemberCount;
     layout.NickListOnLeft = settings().Layout.NickListOnLeft;
+    layout.ColorNickList = settings().Layout.ColorNickList;
     layout.ToolBar = !output;
     layout.ChannelButton = channel;
     layout.Menu = !output;
@@ -90,8 +97,7 @@ void TChildForm::SetKind(TWindowKind kind) {
         m_inputView.setText(std::string(kMessagePrefill));
 }
 
-void TChildForm::applyFonts() {
-    const IniFile profile(m_profile);
+void TChildForm::applyFonts(const IniFile& profile) {
     const ChildFonts fonts =
         LoadChildFonts(profile, m_kind, {m_console.Font(), kControlFont, kControlFont});
     m_console.SetFont(TFontKind::Main, fonts.Console);

@@ -5,8 +5,10 @@
 #include "ui/ChildWindowServices.h"
 #include "ui/ChildWindowView.h"
 #include "ui/InputLine.h"
+#include "ui/NickList.h"
 #include "ui/PopupFiles.h"
 #include "ui/TKelrinForm.h"
+#include "ui/TOpsPanel.h"
 #include "ui/WindowKind.h"
 
 #include <cstddef>
@@ -21,8 +23,8 @@ namespace kelrin {
 
 class ChatConnection;
 class ChildWindowHost;
+class IniFile;
 class InputLineView;
-class NickListPanel;
 class TCustomConsole;
 struct TSettings;
 
@@ -44,6 +46,7 @@ public:
     static constexpr std::string_view kMessagePrefill = "/msg ";
     static constexpr std::string_view kDisconnectQuestion =
         "This will disconnect the current DCC session. Continue?";
+    static constexpr std::string_view kNeedOps = "You need ops for this command";
 
     // Runs the creation steps: name, kind, fonts, colours, console, popup files and logging.
     // A name of the form nick!address gives the window name and the address.
@@ -94,8 +97,17 @@ public:
     bool Deactivated() const { return m_deactivated; }
     bool StayOnTop() const { return m_stayOnTop; }
 
-    // The nick list the session fills; none until set.
-    void SetNickList(NickListPanel* nickList) { m_nickList = nickList; }
+    // The members, kept by the session; the window follows every change with the member
+    // count and its own status.
+    NickList& Nicks() { return m_nicks; }
+    const NickList& Nicks() const { return m_nicks; }
+    // The own-status flags and the operator panel's visibility, from the user's own entry.
+    void UpdateOpStatus();
+    // The colour of a nick list row that is not selected.
+    TColor NickColor(std::size_t row) const;
+    TOpsPanel& OpsPanel() { return m_opsPanel; }
+    // Runs an operator button on the selected members.
+    void OpsButtonClick(std::size_t index);
     ChatConnection* Chat() const { return m_chat.get(); }
     void SetChatConnection(std::unique_ptr<ChatConnection> chat);
 
@@ -141,7 +153,7 @@ private:
 
     TSettings& settings() const;
     void splitName(const std::string& name);
-    void applyFonts();
+    void applyFonts(const IniFile& profile);
     void setUpConsole();
     void loadBackground();
     void setUpLog();
@@ -165,6 +177,8 @@ private:
     std::string selectedNicks() const;
     void execute(const std::string& line);
     void setBackground(TBackgroundStyle style, int stored);
+    void nickListChanged(const NickListChange& change);
+    void saveOpsPanel();
 
     ChildWindowHost& m_server;
     ChildWindowServices m_services;
@@ -196,7 +210,8 @@ private:
     InputLine m_input;
     WindowLog m_log;
     ChildPopupFiles m_popups;
-    NickListPanel* m_nickList = nullptr;
+    NickList m_nicks;
+    TOpsPanel m_opsPanel;
     std::unique_ptr<ChatConnection> m_chat;
 };
 

@@ -3,7 +3,6 @@
 #include "FakeChildHost.h"
 #include "FakeDialogs.h"
 #include "FakeMainWindow.h"
-#include "FakeNickList.h"
 #include "FakeReactor.h"
 #include "TemporaryFolder.h"
 #include "base/AtomicFile.h"
@@ -32,7 +31,6 @@ protected:
         EXPECT_TRUE(writeFileAtomically(profile, profileText).ok);
         host.settings.Load(profile);
         window = new ChildWindow(reactor, host, services, name, kind);
-        window->form().SetNickList(&nicks);
         window->resize(640, 360);
         window->show();
         QApplication::processEvents();
@@ -51,7 +49,6 @@ protected:
     TMessageFormats formats;
     LogFileTable logs{reactor};
     FakeChildHost host{folders};
-    FakeNickList nicks;
     ChildWindowServices services{main, dialogs, dialogs, colors, formats, logs};
     QPointer<ChildWindow> window;
 };

@@ -105,8 +105,8 @@ TEST_F(ChildWindowTest, TypedLinesGoThroughOnInputToTheInterpreter) {
 }
 
 TEST_F(ChildWindowTest, TabCompletesANickFromTheList) {
-    nicks.entries = {"@bobby", "carl"};
     ChildWindow& channel = open("#kelrin", TWindowKind::wtChannel);
+    channel.form().Nicks().AddNames("@bobby carl", host.prefixes);
     QTest::keyClicks(&channel.input(), "hi BO");
     QTest::keyClick(&channel.input(), Qt::Key_Tab);
     EXPECT_EQ(channel.input().toPlainText(), "hi bobby ");

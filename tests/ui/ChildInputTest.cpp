@@ -59,8 +59,8 @@ TEST_F(ChildInputTest, TabCompletesAChannelFromTheServersListInAnyCase) {
 }
 
 TEST_F(ChildInputTest, TabCompletesANickBehindItsStatusSymbolWithASpace) {
-    nicks.entries = {"~frank", "@Bobby", "+bob", "carl"};
     open("#kelrin", TWindowKind::wtChannel);
+    listNicks({"~frank", "@Bobby", "+bob", "carl"});
     tab("hi bo");
     EXPECT_EQ(input.value, "hi Bobby ");
     tab("CA");

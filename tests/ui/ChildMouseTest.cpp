@@ -8,7 +8,7 @@ namespace kelrin::test {
 namespace {
 
 using Lines = std::vector<std::string>;
-using Selection = std::set<std::size_t>;
+using Selection = std::vector<std::size_t>;
 
 class ChildMouseTest : public ChildFormTest {
 protected:
@@ -28,17 +28,17 @@ protected:
 };
 
 TEST_F(ChildMouseTest, ClickedNickInAngleBracketsSelectsItsEntryBehindAnyStatusSymbol) {
-    nicks.entries = {"~frank", "&ann", "@Bob", "carl"};
-    nicks.selected = {3};
     open("#kelrin", TWindowKind::wtChannel);
+    listNicks({"~frank", "&ann", "@Bob", "carl"});
+    window->Nicks().Select(3);
     window->LinkClick("<bob>");
-    EXPECT_EQ(nicks.selected, Selection{2});
+    EXPECT_EQ(window->Nicks().Selected(), Selection{2});
     window->LinkClick("<carl>");
-    EXPECT_EQ(nicks.selected, Selection{3});
+    EXPECT_EQ(window->Nicks().Selected(), Selection{3});
     window->LinkClick("<ann>");
-    EXPECT_EQ(nicks.selected, Selection{1});
+    EXPECT_EQ(window->Nicks().Selected(), Selection{1});
     window->LinkClick("<nobody>");
-    EXPECT_EQ(nicks.selected, Selection{1});
+    EXPECT_EQ(window->Nicks().Selected(), Selection{1});
 }
 
 TEST_F(ChildMouseTest, IrcLinkOpensAServerWindowWithThisConnectionsIdentity) {
@@ -72,18 +72,19 @@ TEST_F(ChildMouseTest, OtherLinksGoToTheMainWindow) {
 }
 
 TEST_F(ChildMouseTest, RightClickOnTheStartOfANickOpensTheNickPopupOnIt) {
-    nicks.entries = {"@alice", "+bobby", "carl"};
-    nicks.selected = {0, 2};
     open("#kelrin", TWindowKind::wtChannel);
+    listNicks({"@alice", "+bobby", "carl"});
+    window->Nicks().Select(0);
+    window->Nicks().Select(2);
     rightClickOn("hello BOB there", "BOB");
-    EXPECT_EQ(nicks.selected, Selection{1});
+    EXPECT_EQ(window->Nicks().Selected(), Selection{1});
     ASSERT_EQ(view.popups.size(), 1u);
     EXPECT_TRUE(view.popups[0].starts_with("NickList at "));
 }
 
 TEST_F(ChildMouseTest, RightClickElsewhereOpensTheConsolePopupWhereTheWindowHasOne) {
-    nicks.entries = {"bob"};
     open("#kelrin", TWindowKind::wtChannel);
+    listNicks({"bob"});
     rightClickOn("hello there", "there");
     ASSERT_EQ(view.popups.size(), 1u);
     EXPECT_TRUE(view.popups[0].starts_with("Console at "));
@@ -110,8 +111,8 @@ TEST_F(ChildMouseTest, DoubleClickRunsThePerformCommandOfTheKind) {
 }
 
 TEST_F(ChildMouseTest, DoubleClickOnANickBringsItsQueryToTheFront) {
-    nicks.entries = {"@bob"};
     open("#kelrin", TWindowKind::wtChannel);
+    listNicks({"@bob"});
     TChildForm* queryWindow = window.get(); // the fake session hands back this window
     host.queryFor = [&](const std::string&) { return queryWindow; };
     window->NickListDoubleClick(0);
@@ -122,24 +123,25 @@ TEST_F(ChildMouseTest, DoubleClickOnANickBringsItsQueryToTheFront) {
 
 TEST_F(ChildMouseTest, FilesDroppedOnAChannelAreOfferedToTheSelectedNick) {
     ASSERT_TRUE(writeFileAtomically(temp / "a b.txt", "x").ok);
-    nicks.entries = {"@bob", "carl"};
-    nicks.selected = {0};
     open("#kelrin", TWindowKind::wtChannel);
+    listNicks({"@bob", "carl"});
+    window->Nicks().Select(0);
     window->FilesDropped({temp / "a b.txt", temp / "missing.txt", temp.path()});
     EXPECT_EQ(host.calls, Lines{"Execute #kelrin /dcc send bob " + (temp / "a b.txt").string()});
 
-    nicks.selected = {0, 1};
+    window->Nicks().Select(1);
     window->FilesDropped({temp / "a b.txt"});
     EXPECT_EQ(host.calls.size(), 1u);
 }
 
 TEST_F(ChildMouseTest, PopupItemsRunWithTheWindowOrTheSelectedNicks) {
-    nicks.entries = {"@bob", "+carl", "dave"};
-    nicks.selected = {0, 1};
     open("#kelrin", TWindowKind::wtChannel);
+    listNicks({"@bob", "+carl", "dave"});
+    window->Nicks().Select(0);
+    window->Nicks().Select(1);
     window->ConsolePopupCommand("/topic $1");
     window->NickListPopupCommand("/mode # -o $1");
-    nicks.selected.clear();
+    window->Nicks().ClearSelection();
     window->NickListPopupCommand("/whois $1");
     EXPECT_EQ(host.calls, (Lines{"ExecuteWithParams [#kelrin] #kelrin /topic $1",
                                  "ExecuteWithParams [bob carl] #kelrin /mode # -o $1"}));

@@ -15,8 +15,15 @@ void ChildFormTest::writeProfile(const std::string& text) {
 TChildForm& ChildFormTest::open(const std::string& name, TWindowKind kind) {
     host.settings.Load(profile);
     window = std::make_unique<TChildForm>(host, services, console, view, input, name, kind);
-    window->SetNickList(&nicks);
     return *window;
+}
+
+void ChildFormTest::listNicks(const std::vector<std::string>& words) {
+    std::string names;
+    for (const std::string& word : words)
+        names += word + " ";
+    window->Nicks().AddNames(names, host.prefixes);
+    window->Nicks().EndNames();
 }
 
 std::vector<std::string> ChildFormTest::consoleLines() const {

@@ -4,7 +4,6 @@
 #include "FakeDialogs.h"
 #include "FakeInputLine.h"
 #include "FakeMainWindow.h"
-#include "FakeNickList.h"
 #include "FakeReactor.h"
 #include "RecordingChildView.h"
 #include "TemporaryFolder.h"
@@ -45,6 +44,8 @@ protected:
     void writeProfile(const std::string& text);
     // Every line the console holds, as added.
     std::vector<std::string> consoleLines() const;
+    // Lists the members as one NAMES reply would, with the host's status symbols.
+    void listNicks(const std::vector<std::string>& words);
 
     TemporaryFolder temp;
     Folders folders{temp.path(), temp.path()};
@@ -60,7 +61,6 @@ protected:
     FakeChildHost host{folders};
     RecordingChildView view;
     FakeInputLine input;
-    FakeNickList nicks;
     ChildWindowServices services{main, dialogs, dialogs, colors, formats, logs};
     std::unique_ptr<TChildForm> window;
 };

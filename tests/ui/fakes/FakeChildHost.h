@@ -25,6 +25,12 @@ public:
     std::string NetworkName() const override { return network; }
     ServerIdentity Identity() const override { return identity; }
     TPrefixChars PrefixChars() const override { return prefixes; }
+    bool IsIgnored(std::string_view nick, std::string_view address) const override {
+        return ignored.contains(std::string(nick) + "!" + std::string(address));
+    }
+    bool IsOnNotifyList(std::string_view nick) const override {
+        return notified.contains(std::string(nick));
+    }
     void PartChannel(const std::string& channel, const std::string& message) override;
     TChildForm* OpenQuery(const std::string& nick) override;
     void ChildClosed(TChildForm& window) override;
@@ -45,6 +51,8 @@ public:
     TPrefixChars prefixes{'~', '&', '@', '%', '+'};
     std::vector<std::string> listedChannels;
     std::set<std::string> monitored; // upper case
+    std::set<std::string> ignored;   // nick!address
+    std::set<std::string> notified;
     // Lines whose ON INPUT halts.
     std::set<std::string> haltInput;
     // What OpenQuery returns for a nick.
