@@ -24,6 +24,8 @@ ChildWindow::ChildWindow(Reactor& reactor, ChildWindowHost& server,
                          TWindowKind kind, QWidget* parent)
     : QWidget(parent)
     , m_scroller(reactor)
+    , m_nickList(new NickListWidget(&m_nickPanel.nickListArea()))
+    , m_opsPanel(new OpsPanelWidget(&m_nickPanel.opsPanelArea()))
     , m_systemColors(palette())
     , m_geometry(*this, [this] { return m_form && m_form->ActiveChildMaximized(); }) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -31,6 +33,9 @@ ChildWindow::ChildWindow(Reactor& reactor, ChildWindowHost& server,
     ChildWindowView& view = *this;
     m_form = std::make_unique<TChildForm>(server, services, m_scroller.console(), view, m_input,
                                           name, kind);
+    m_nickList->attach(*m_form, m_systemColors);
+    m_nickList->OnPopup = [this](const QPoint& at) { execPopup(TChildPopup::NickList, at); };
+    m_opsPanel->attach(*m_form);
     buildChannelMenu();
     buildInputMenu();
     m_input.setKeyHandler(
@@ -38,7 +43,11 @@ ChildWindow::ChildWindow(Reactor& reactor, ChildWindowHost& server,
     updateMenus();
 }
 
-ChildWindow::~ChildWindow() = default;
+// The list and the panel show the window's state, which goes first.
+ChildWindow::~ChildWindow() {
+    m_nickList->detach();
+    m_opsPanel->detach();
+}
 
 void ChildWindow::buildLayout() {
     m_toolBar.setObjectName(QStringLiteral("ToolBar1"));
@@ -56,6 +65,8 @@ void ChildWindow::buildLayout() {
     m_input.setObjectName(QStringLiteral("Input"));
     m_splitter.addWidget(&m_scroller);
     m_splitter.addWidget(&m_nickPanel);
+    m_nickPanel.nickListArea().layout()->addWidget(m_nickList);
+    m_nickPanel.opsPanelArea().layout()->addWidget(m_opsPanel);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -80,6 +91,7 @@ void ChildWindow::setMemberCount(const std::string& text) {
 void ChildWindow::applyLayout(const ChildLayout& layout) {
     m_nickPanel.setVisible(layout.NickPanel);
     m_nickPanel.memberCount().setVisible(layout.MemberCount);
+    m_nickList->setOwnerDrawn(layout.ColorNickList);
     m_splitter.insertWidget(layout.NickListOnLeft ? 0 : 1, &m_nickPanel);
     const int console = m_splitter.indexOf(&m_scroller);
     m_splitter.setStretchFactor(console, 1);
@@ -162,6 +174,10 @@ void ChildWindow::closeWindow() {
 }
 
 void ChildWindow::popupMenu(TChildPopup which, int x, int y) {
+    execPopup(which, m_scroller.viewport()->mapToGlobal(QPoint(x, y)));
+}
+
+void ChildWindow::execPopup(TChildPopup which, const QPoint& global) {
     const TChildForm& form = *m_form;
     const std::filesystem::path& file =
         which == TChildPopup::Console ? form.PopupFiles().Console : form.PopupFiles().NickList;
@@ -175,7 +191,7 @@ void ChildWindow::popupMenu(TChildPopup which, int x, int y) {
             m_form->NickListPopupCommand(command);
     });
     if (!menu.isEmpty())
-        menu.exec(m_scroller.viewport()->mapToGlobal(QPoint(x, y)));
+        menu.exec(global);
 }
 
 void ChildWindow::changeEvent(QEvent* event) {

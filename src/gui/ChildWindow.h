@@ -1,6 +1,8 @@
 #pragma once
 
+#include "gui/NickListWidget.h"
 #include "gui/NickPanel.h"
+#include "gui/OpsPanelWidget.h"
 #include "gui/PaletteSystemColors.h"
 #include "gui/TInputMemo.h"
 #include "gui/TTextScroller.h"
@@ -44,6 +46,8 @@ public:
     TTextScroller& scroller() { return m_scroller; }
     TInputMemo& input() { return m_input; }
     NickPanel& nickPanel() { return m_nickPanel; }
+    NickListWidget& nickList() { return *m_nickList; }
+    OpsPanelWidget& opsPanel() { return *m_opsPanel; }
     QSplitter& splitter() { return m_splitter; }
     QToolBar& toolBar() { return m_toolBar; }
     QToolButton& channelButton() { return m_channelButton; }
@@ -66,6 +70,7 @@ private:
     void buildChannelMenu();
     void buildInputMenu();
     void updateMenus();
+    void execPopup(TChildPopup menu, const QPoint& global);
 
     void setCaption(const std::string& caption) override;
     void setLabel(const std::string& label) override;
@@ -90,6 +95,8 @@ private:
     QSplitter m_splitter;
     TTextScroller m_scroller;
     NickPanel m_nickPanel;
+    NickListWidget* m_nickList; // in the nick panel's areas
+    OpsPanelWidget* m_opsPanel;
     TInputMemo m_input;
     QMenu m_channelMenu;
     QMenu m_inputMenu;
