@@ -55,9 +55,12 @@ OpsButtonDialog::OpsButtonDialog(OpsButtonEditor& editor, QWidget* parent)
 void OpsButtonDialog::choose(int index) {
     if (index < 0)
         return;
+    // Setting one field reads both back into the editor, so both are taken first.
     m_editor.Choose(static_cast<std::size_t>(index));
-    m_caption.setText(fromBytes(m_editor.Caption));
-    m_command.setText(fromBytes(m_editor.Command));
+    const QString caption = fromBytes(m_editor.Caption);
+    const QString command = fromBytes(m_editor.Command);
+    m_caption.setText(caption);
+    m_command.setText(command);
 }
 
 void OpsButtonDialog::fieldsChanged() {

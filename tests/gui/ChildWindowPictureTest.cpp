@@ -3,8 +3,6 @@
 #include "ChildWindowFixture.h"
 #include "display/CustomConsole.h"
 
-#include <QListWidget>
-
 namespace kelrin::test {
 namespace {
 
@@ -25,7 +23,7 @@ int pixelsWhere(const QImage& image, const QRect& area, bool (*test)(QRgb)) {
     return count;
 }
 
-void fillChannel(ChildWindow& window, const TNamedColors& colors) {
+void fillChannel(ChildWindow& window, const TNamedColors& colors, const TPrefixChars& prefixes) {
     TChildForm& form = window.form();
     form.SetModeString("nt");
     form.SetTopic("Welcome to \x02#kelrin\x02, the client's own channel");
@@ -44,17 +42,15 @@ void fillChannel(ChildWindow& window, const TNamedColors& colors) {
     console.AddFg(colors.Get(NamedColor::clMyText), "<me> \x03"
                                                     "0,4 white on red \x03 hello!");
 
-    auto* list = new QListWidget;
-    list->addItems({"~frank", "@alice", "%gina", "+bob", "carl", "me"});
-    window.nickPanel().nickListArea().layout()->addWidget(list);
-    form.SetMemberCount(6);
+    form.Nicks().AddNames("carl +bob %gina @alice ~frank @me", prefixes);
+    form.Nicks().EndNames();
     window.input().setText("Hello \x02"
                            "everyone");
 }
 
 TEST_F(ChildWindowTest, ChannelWindowPicture) {
     ChildWindow& channel = open("#kelrin", TWindowKind::wtChannel, "[Layout]\r\nTimestamps=1\r\n");
-    fillChannel(channel, colors);
+    fillChannel(channel, colors, host.prefixes);
     channel.resize(720, 320);
     QApplication::processEvents();
 
@@ -71,6 +67,7 @@ TEST_F(ChildWindowTest, ChannelWindowPicture) {
     const QRect panel(channel.nickPanel().mapTo(&channel, QPoint()), channel.nickPanel().size());
     EXPECT_GT(panel.left(), console.right());
     EXPECT_EQ(channel.nickPanel().memberCount().text(), "6 members");
+    EXPECT_TRUE(channel.opsPanel().isVisible());
     const QRect input(channel.input().mapTo(&channel, QPoint()), channel.input().size());
     EXPECT_EQ(input.bottom(), image.height() - 1);
     EXPECT_EQ(input.height(), 21);
