@@ -44,6 +44,7 @@ void fillChannel(ChildWindow& window, const TNamedColors& colors, const TPrefixC
 
     form.Nicks().AddNames("carl +bob %gina @alice ~frank @me", prefixes);
     form.Nicks().EndNames();
+    form.LinkClick("<alice>");
     window.input().setText("Hello \x02"
                            "everyone");
 }

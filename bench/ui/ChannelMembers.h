@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/NickPrefix.h"
+
+#include <string>
+#include <vector>
+
+namespace kelrin::bench {
+
+// The status symbols of a common server.
+inline const TPrefixChars kServerPrefixes{'~', '&', '@', '%', '+'};
+
+// NAMES words of a large channel: nicks of 5 to 14 characters in random order, a few with
+// a status symbol, as a network of that size lists them.
+std::vector<std::string> channelNames(std::size_t members, unsigned seed = 1);
+
+// The words joined into 353 replies of about 400 bytes each.
+std::vector<std::string> namesReplies(const std::vector<std::string>& words);
+
+} // namespace kelrin::bench
