@@ -124,8 +124,8 @@ void TChildForm::execute(const std::string& line) {
 // The give/take-ops button offers what the clicked member lacks.
 void TChildForm::NickListClick() {
     std::optional<std::size_t> row = m_nicks.Focused();
-    if (!row && !m_nicks.Selected().empty())
-        row = m_nicks.Selected().front();
+    if (const std::vector<std::size_t> selected = m_nicks.Selected(); !row && !selected.empty())
+        row = selected.front();
     if (row) {
         const NickListEntry& entry = m_nicks.At(*row);
         m_opsPanel.SetTakeOps(entry.Item.Has(NickStatus::Op) || entry.Prefix == '@');

@@ -90,8 +90,8 @@ void NickList::addName(std::string_view word, const TPrefixChars& prefixes) {
 bool NickList::SetStatus(std::string_view nick, NickStatus status, bool adding,
                          const TPrefixChars& prefixes) {
     NickListEntry* entry = find(nick);
-    if (!entry)
-        return false;
+    if (!entry || status == NickStatus::Member)
+        return entry != nullptr;
     entry->Item.Set(status, adding);
     char prefix = HighestPrefix(entry->Item, prefixes);
     if (prefix == 0 && adding)

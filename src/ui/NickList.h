@@ -56,7 +56,8 @@ public:
 
     // Sets or clears a status; the entry shows the highest status held, or the bare nick
     // when none is left. A status whose symbol is unknown gives nothing to show, and adding
-    // it leaves the entry as it was. False when the nick is not listed.
+    // it leaves the entry as it was; Member, which everyone holds, changes nothing. False
+    // when the nick is not listed.
     bool SetStatus(std::string_view nick, NickStatus status, bool adding,
                    const TPrefixChars& prefixes);
     // The entry keeps its symbol and takes the new nick. An entry already listed under the

@@ -125,7 +125,9 @@ TEST_F(NickListTest, OperatorAndVoiceShowsTheOperatorThenTheVoiceAsEachGoes) {
     mode("zed", NickStatus::Op, false);
     EXPECT_EQ(displayTexts(list), (Texts{"+zed", "bob", "carl"}));
     mode("zed", NickStatus::Voice, false);
+    mode("zed", NickStatus::Member, false);
     EXPECT_EQ(displayTexts(list), (Texts{"bob", "carl", "zed"}));
+    EXPECT_EQ(list.Find("zed")->Item.Status, 1);
     EXPECT_FALSE(list.SetStatus("nobody", NickStatus::Op, true, kPrefixes));
 }
 
