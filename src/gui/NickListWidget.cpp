@@ -107,6 +107,7 @@ QModelIndex NickListWidget::indexAt(const QPoint& point) const {
 void NickListWidget::scrollTo(const QModelIndex& index, ScrollHint hint) {
     if (!index.isValid())
         return;
+    executeDelayedItemsLayout(); // the range must know of rows added this turn
     const int row = index.row();
     const int page = pageRows();
     QScrollBar& bar = *verticalScrollBar();
@@ -266,6 +267,7 @@ void NickListWidget::nickTopRowChanged() {
     if (quiet() || !m_form)
         return;
     QScopedValueRollback syncing(m_syncing, true);
+    executeDelayedItemsLayout();
     verticalScrollBar()->setValue(static_cast<int>(m_form->Nicks().TopRow()));
 }
 

@@ -109,6 +109,29 @@ TEST_F(NickListWidgetTest, SelectionFocusAndTopRowStayPutWhileTheListChanges) {
     EXPECT_EQ(nicks().DisplayText(nicks().Selected().front()), "m150");
 }
 
+TEST_F(NickListWidgetTest, MouseAndKeysSelectMembersInTheWindowsList) {
+    channel();
+    std::string words;
+    for (int i = 10; i < 60; ++i)
+        words += "m" + std::to_string(i) + " ";
+    names(words);
+    QTest::mouseClick(list().viewport(), Qt::LeftButton, {},
+                      list().visualRect(rowOf("m11")).center());
+    QTest::mouseClick(list().viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list().visualRect(rowOf("m13")).center());
+    EXPECT_EQ(nicks().Selected(), (std::vector<std::size_t>{1, 3}));
+    EXPECT_EQ(nicks().Focused(), 3u);
+
+    QTest::keyClick(&list(), Qt::Key_End);
+    EXPECT_EQ(nicks().Selected(), std::vector<std::size_t>{49});
+    EXPECT_EQ(nicks().TopRow(), static_cast<std::size_t>(list().topRow()));
+    EXPECT_GT(list().topRow(), 0);
+    EXPECT_TRUE(list().viewport()->rect().contains(list().visualRect(rowOf("m59"))));
+    QTest::keyClick(&list(), Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(nicks().Selected(), (std::vector<std::size_t>{48, 49}));
+    EXPECT_EQ(list().indexAt(list().visualRect(rowOf("m58")).center()), rowOf("m58"));
+}
+
 TEST_F(NickListWidgetTest, TheWindowsOwnSelectionShowsInTheView) {
     ChildWindow& window = channel();
     names("@bob carl");
