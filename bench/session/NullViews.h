@@ -9,7 +9,6 @@
 #include "ui/DesktopShell.h"
 #include "ui/Dialogs.h"
 #include "ui/InputLineView.h"
-#include "ui/NickListPanel.h"
 #include "ui/ServerMainWindow.h"
 #include "ui/TChildForm.h"
 
@@ -54,15 +53,6 @@ public:
     void focus() override {}
 };
 
-class NullNickList : public NickListPanel {
-public:
-    std::size_t Count() const override { return 0; }
-    std::string DisplayText(std::size_t) const override { return {}; }
-    std::vector<std::size_t> Selected() const override { return {}; }
-    void ClearSelection() override {}
-    void Select(std::size_t) override {}
-};
-
 class NullServerView : public ServerWindowView {
 public:
     void setCaption(const std::string&) override {}
@@ -97,7 +87,6 @@ public:
             std::make_unique<TChildForm>(server, services, m_console, view, m_input, name, kind);
     }
     TChildForm& Form() override { return *m_form; }
-    NickListPanel* NickList() override { return &m_nicks; }
 
 private:
     void setCaption(const std::string&) override {}
@@ -120,7 +109,6 @@ private:
     FixedMeasurer m_measurer;
     TCustomConsole m_console;
     NullInput m_input;
-    NullNickList m_nicks;
     NullGeometry m_geometry;
     std::unique_ptr<TChildForm> m_form;
 };

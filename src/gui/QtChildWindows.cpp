@@ -12,7 +12,6 @@ public:
     ~ChildWindowWidgetFrame() override { delete m_window.data(); }
 
     TChildForm& Form() override { return m_form; }
-    NickListPanel* NickList() override { return nullptr; }
 
 private:
     QPointer<ChildWindow> m_window;

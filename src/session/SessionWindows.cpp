@@ -3,8 +3,6 @@
 #include "protocol/TZeZI.h"
 #include "session/TServerForm.h"
 #include "ui/ChildWindowFactory.h"
-#include "ui/NickListPanel.h"
-#include "ui/NickPrefix.h"
 #include "ui/ServerMainWindow.h"
 #include "ui/TChildForm.h"
 
@@ -55,7 +53,6 @@ TChildForm* TServerForm::OpenWindow(const std::string& name, TWindowKind kind) {
     std::unique_ptr<ChildWindowFrame> frame =
         m_services.Windows.CreateChildWindow(*this, m_childServices, name, kind);
     TChildForm& window = frame->Form();
-    window.SetNickList(frame->NickList());
     m_windows.push_back({window.WindowName(), std::move(frame)});
     window.SetLabel(m_sock.CurrentNick() + " on " + m_data.Network);
     m_services.Main.ChildWindowAdded(*this, window);
@@ -85,11 +82,11 @@ void TServerForm::ChildClosed(TChildForm& window) {
 std::unordered_set<std::string> TServerForm::channelNicks() const {
     std::unordered_set<std::string> nicks;
     for (const WindowEntry& entry : m_windows) {
-        const NickListPanel* list = entry.frame->NickList();
-        if (entry.frame->Form().Kind() != TWindowKind::wtChannel || !list)
+        const TChildForm& window = entry.frame->Form();
+        if (window.Kind() != TWindowKind::wtChannel)
             continue;
-        for (std::size_t i = 0; i < list->Count(); ++i)
-            nicks.insert(toLowerAscii(StripNickPrefix(list->DisplayText(i))));
+        window.Nicks().ForEach(
+            [&](const NickListEntry& member) { nicks.insert(toLowerAscii(member.Item.Nick)); });
     }
     return nicks;
 }

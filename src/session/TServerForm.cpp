@@ -1,5 +1,6 @@
 #include "session/TServerForm.h"
 
+#include "base/WildMatch.h"
 #include "config/Favorites.h"
 #include "config/IniFile.h"
 #include "config/ServerList.h"
@@ -14,6 +15,8 @@
 #include "ui/ChildWindowFactory.h"
 #include "ui/ServerMainWindow.h"
 #include "ui/TChildForm.h"
+
+#include <algorithm>
 
 namespace kelrin {
 
@@ -223,6 +226,22 @@ bool TServerForm::IsMonitored(std::string_view channel) const {
 
 void TServerForm::SetMonitored(std::string_view channel, bool on) {
     m_monitor.Set(channel, on);
+}
+
+bool TServerForm::IsIgnored(std::string_view nick, std::string_view address) const {
+    const std::string text = std::string(nick) + "!" + std::string(address);
+    const std::vector<std::string>& masks = m_settings.Ignore.Masks;
+    return std::any_of(masks.begin(), masks.end(),
+                       [&](const std::string& mask) { return WildMatch(mask, text); });
+}
+
+// Notify entries are masks of nicks too; the list holds them only while notify is on.
+bool TServerForm::IsOnNotifyList(std::string_view nick) const {
+    if (!m_settings.Notify.Enabled)
+        return false;
+    const std::vector<std::string>& entries = m_settings.NotifyEntries;
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const std::string& entry) { return WildMatch(entry, nick); });
 }
 
 void TServerForm::hideWindow() {

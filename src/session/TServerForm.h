@@ -179,6 +179,8 @@ public:
     std::string NetworkName() const override { return m_data.Network; }
     ServerIdentity Identity() const override;
     TPrefixChars PrefixChars() const override { return m_data.Prefixes; }
+    bool IsIgnored(std::string_view nick, std::string_view address) const override;
+    bool IsOnNotifyList(std::string_view nick) const override;
     void PartChannel(const std::string& channel, const std::string& message) override;
     TChildForm* OpenQuery(const std::string& nick) override;
     void ChildClosed(TChildForm& window) override;

@@ -8,7 +8,6 @@
 namespace kelrin {
 
 class ChildWindowHost;
-class NickListPanel;
 class TChildForm;
 struct ChildWindowServices;
 
@@ -18,8 +17,6 @@ class ChildWindowFrame {
 public:
     virtual ~ChildWindowFrame() = default;
     virtual TChildForm& Form() = 0;
-    // The nick list the window shows; none for a front end without one.
-    virtual NickListPanel* NickList() = 0;
 };
 
 // Makes child windows for a server session: widgets in the windowed client, text in the

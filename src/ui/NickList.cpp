@@ -34,6 +34,13 @@ NickList::FindRow(const std::function<bool(const NickListEntry&)>& test) const {
     return row;
 }
 
+void NickList::ForEach(const std::function<void(const NickListEntry&)>& visit) const {
+    m_rows.findIf([&](const NickListEntry& entry) {
+        visit(entry);
+        return false;
+    });
+}
+
 const NickListEntry* NickList::Add(std::string_view nick, std::string_view address, bool ignored,
                                    bool notify) {
     if (nick.empty() || find(nick))
@@ -51,8 +58,8 @@ const NickListEntry* NickList::Add(std::string_view nick, std::string_view addre
 
 void NickList::AddNames(std::string_view words, const TPrefixChars& prefixes) {
     if (!m_listing) {
-        Clear();
         m_listing = true;
+        Clear();
     }
     WordSplitter splitter(stripColon(words));
     for (std::string_view word = splitter.NextWord(); !word.empty(); word = splitter.NextWord())
@@ -85,6 +92,12 @@ void NickList::addName(std::string_view word, const TPrefixChars& prefixes) {
     entry->Item.Color = m_itemColor;
     entry->Prefix = prefix;
     insert(std::move(entry));
+}
+
+void NickList::EndNames() {
+    m_listing = false;
+    if (m_view)
+        m_view->nickListingEnded();
 }
 
 bool NickList::SetStatus(std::string_view nick, NickStatus status, bool adding,

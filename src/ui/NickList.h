@@ -40,6 +40,7 @@ public:
     std::size_t RowOf(const NickListEntry& entry) const { return m_rows.rowOf(entry); }
     // The first row, in order, whose entry satisfies the test.
     std::optional<std::size_t> FindRow(const std::function<bool(const NickListEntry&)>& test) const;
+    void ForEach(const std::function<void(const NickListEntry&)>& visit) const;
 
     // A member who joined: shown by the bare nick. Nothing when the nick is listed already.
     const NickListEntry* Add(std::string_view nick, std::string_view address, bool ignored,
@@ -51,7 +52,7 @@ public:
     // takes the reply's status.
     void AddNames(std::string_view words, const TPrefixChars& prefixes);
     // The end of a listing: the next reply starts a new one.
-    void EndNames() { m_listing = false; }
+    void EndNames();
     bool Listing() const { return m_listing; }
 
     // Sets or clears a status; the entry shows the highest status held, or the bare nick

@@ -25,6 +25,8 @@ public:
     virtual void nickSelectionChanged() = 0;
     // The top row changed by the window's doing: the list became shorter than it.
     virtual void nickTopRowChanged() = 0;
+    // A NAMES listing is complete. Only a view that shows the whole list at once cares.
+    virtual void nickListingEnded() {}
 };
 
 } // namespace kelrin

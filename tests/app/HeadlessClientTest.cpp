@@ -90,6 +90,30 @@ TEST_F(HeadlessClientTest, AClosedWindowIsRecordedAndTheServerWindowBecomesActiv
     EXPECT_EQ(client->MainWindow().ActiveName(), "*irc.test");
 }
 
+TEST_F(HeadlessClientTest, TheNickListIsRecordedOncePerTurnAndOnceAListingEnds) {
+    start();
+    receive({":irc.test 001 me :Welcome", ":me!u@h JOIN :#a"});
+    take();
+    NickList& nicks = dynamic_cast<TChildForm&>(client->MainWindow().Active()->Form()).Nicks();
+    const TPrefixChars prefixes{'~', '&', '@', '%', '+'};
+    nicks.AddNames("me +bob", prefixes);
+    nicks.AddNames("@carl", prefixes);
+    reactor.runPending();
+    EXPECT_EQ(take(), Lines{});
+    nicks.EndNames();
+    reactor.runPending();
+    EXPECT_EQ(take(), (Lines{"#a\t@names\t@carl +bob me"}));
+
+    nicks.Add("dave", "d@h", false, false);
+    nicks.SetStatus("dave", NickStatus::Voice, true, prefixes);
+    reactor.runPending();
+    EXPECT_EQ(take(), (Lines{"#a\t@names\t@carl +bob +dave me"}));
+    nicks.Remove("bob");
+    dynamic_cast<TChildForm&>(client->MainWindow().Active()->Form()).PartChannel();
+    reactor.runPending();
+    EXPECT_EQ(take(), (Lines{"#a\t@names\t@carl +dave me", "#a\t@close"}));
+}
+
 TEST_F(HeadlessClientTest, ShutdownQuitsAndClosesEveryWindow) {
     writeFileAtomically(temp / "default.kpf",
                         "[Main]\nServer=irc.test\nPort=6667\nAutoconnect=1\nNick1=me\n"

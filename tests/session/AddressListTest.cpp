@@ -36,7 +36,7 @@ class AddressLookupTest : public SessionTest {};
 TEST_F(AddressLookupTest, TheSessionsTimerKeepsTheAddressesOfChannelMembers) {
     logIn();
     session->ChildWindow("#a", "", true);
-    windows.find("#a")->nicks.entries = {"@bob", "dave"};
+    session->FindWindow("#a")->Nicks().AddNames("@bob dave", session->PrefixChars());
     session->NoteAddress("bob", "b@h");
     session->NoteAddress("carl", "c@h");
     reactor.advance(TServerForm::kAddressUpkeepMs * 2);

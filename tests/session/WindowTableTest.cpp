@@ -52,6 +52,22 @@ TEST_F(WindowTableTest, OwnJoinOpensTheChannelAndAnotherJoinIsShownThere) {
               (Lines{"ON JOINED |u@h|#a|", "ON ANY bob|b@host|#a|", "ON JOIN bob|b@host|#a|"}));
 }
 
+TEST_F(WindowTableTest, ChannelMembersAreMarkedByTheIgnoreAndNotifyListsAsTheyAreNow) {
+    writeProfile("[Ignore]\nCount=1\n1=*!*@bad.example\n"
+                 "[Notify]\nEnabled=1\nCount=2\n1=pal*\n2=bob\n");
+    open();
+    EXPECT_TRUE(session->IsIgnored("troll", "t@bad.example"));
+    EXPECT_FALSE(session->IsIgnored("troll", "t@good.example"));
+    EXPECT_TRUE(session->IsOnNotifyList("PALLY"));
+    EXPECT_TRUE(session->IsOnNotifyList("bob"));
+    EXPECT_FALSE(session->IsOnNotifyList("bobby"));
+    session.reset();
+
+    writeProfile("[Notify]\nEnabled=0\nCount=1\n1=bob\n");
+    open();
+    EXPECT_FALSE(session->IsOnNotifyList("bob"));
+}
+
 TEST_F(WindowTableTest, MessagesGoToTheirChannelOrTheSendersQuery) {
     logIn();
     receive({":me!u@h JOIN :#a", ":bob!b@host PRIVMSG #a :see www.kelrin.test",

@@ -1,6 +1,7 @@
 #include "app/headless/TextChildWindow.h"
 
 #include "app/headless/TextOutput.h"
+#include "platform/Reactor.h"
 
 namespace kelrin {
 
@@ -23,7 +24,8 @@ std::string_view TextChildWindow::KindName(TWindowKind kind) {
 TextChildWindow::TextChildWindow(Reactor& reactor, HeadlessMainWindow& main, TextOutput& output,
                                  ChildWindowHost& server, const ChildWindowServices& services,
                                  const std::string& name, TWindowKind kind)
-    : m_main(main)
+    : m_reactor(reactor)
+    , m_main(main)
     , m_output(output)
     , m_kind(kind)
     , m_name(name.substr(0, name.find('!')))
@@ -33,6 +35,7 @@ TextChildWindow::TextChildWindow(Reactor& reactor, HeadlessMainWindow& main, Tex
     ChildWindowView& view = *this;
     m_form = std::make_unique<TChildForm>(server, services, m_console.console(), view, m_input,
                                           name, kind);
+    m_form->Nicks().SetView(this);
 }
 
 TextChildWindow::~TextChildWindow() {
@@ -69,6 +72,38 @@ void TextChildWindow::setCaption(const std::string& caption) {
 void TextChildWindow::showWindow(TShowMode mode) {
     if (mode == TShowMode::Normal || mode == TShowMode::Maximized)
         m_form->Activate();
+}
+
+// One record for all the changes of a turn of the loop, and none while a NAMES listing
+// fills the list: a large channel would print its whole list for every member.
+void TextChildWindow::nickListChanged(const NickListChange&) {
+    if (!m_form->Nicks().Listing())
+        namesChanged();
+}
+
+void TextChildWindow::nickListingEnded() {
+    namesChanged();
+}
+
+void TextChildWindow::namesChanged() {
+    if (m_namesPending)
+        return;
+    m_namesPending = true;
+    m_reactor.post([this, token = m_guard.token()] {
+        if (token.alive())
+            printNames();
+    });
+}
+
+void TextChildWindow::printNames() {
+    m_namesPending = false;
+    std::string names;
+    m_form->Nicks().ForEach([&](const NickListEntry& entry) {
+        if (!names.empty())
+            names += ' ';
+        names += entry.DisplayText();
+    });
+    m_output.Record(Name(), "names", {names});
 }
 
 // The session frees the window once it has left the table.

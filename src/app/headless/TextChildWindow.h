@@ -2,6 +2,7 @@
 
 #include "app/headless/HeadlessMainWindow.h"
 #include "app/headless/TextViews.h"
+#include "base/LifetimeGuard.h"
 #include "ui/ChildWindowFactory.h"
 #include "ui/ChildWindowView.h"
 #include "ui/TChildForm.h"
@@ -12,8 +13,12 @@
 namespace kelrin {
 
 // A channel, query, chat, message or output window in text: its lines printed under its name
-// and its opening, caption and closing as records. A window shown normally becomes active.
-class TextChildWindow : public ChildWindowFrame, public TextWindow, private ChildWindowView {
+// and its opening, caption, nick list and closing as records. A window shown normally becomes
+// active.
+class TextChildWindow : public ChildWindowFrame,
+                        public TextWindow,
+                        private ChildWindowView,
+                        private NickListView {
 public:
     TextChildWindow(Reactor& reactor, HeadlessMainWindow& main, TextOutput& output,
                     ChildWindowHost& server, const ChildWindowServices& services,
@@ -21,7 +26,6 @@ public:
     ~TextChildWindow() override;
 
     TChildForm& Form() override { return *m_form; }
-    NickListPanel* NickList() override { return &m_nicks; }
 
     std::string Name() const override;
     TCustomConsole& Console() override { return m_console.console(); }
@@ -48,6 +52,15 @@ private:
     void popupMenu(TChildPopup, int, int) override {}
     WindowGeometry& windowGeometry() override { return m_geometry; }
 
+    void nickListChanging(const NickListChange&) override {}
+    void nickListChanged(const NickListChange& change) override;
+    void nickSelectionChanged() override {}
+    void nickTopRowChanged() override {}
+    void nickListingEnded() override;
+    void namesChanged();
+    void printNames();
+
+    Reactor& m_reactor;
     HeadlessMainWindow& m_main;
     TextOutput& m_output;
     TWindowKind m_kind;
@@ -55,8 +68,9 @@ private:
     std::string m_caption;
     TextConsole m_console;
     TextInput m_input;
-    TextNickList m_nicks;
     TextGeometry m_geometry;
+    bool m_namesPending = false;
+    LifetimeGuard m_guard;
     std::unique_ptr<TChildForm> m_form;
 };
 

@@ -5,7 +5,6 @@
 #include "display/CustomConsole.h"
 #include "display/TextMeasurer.h"
 #include "ui/InputLineView.h"
-#include "ui/NickListPanel.h"
 
 #include <functional>
 #include <string>
@@ -57,19 +56,6 @@ public:
 
 private:
     std::string m_text;
-};
-
-// A nick list of display texts; nothing is selected without a pointer.
-class TextNickList : public NickListPanel {
-public:
-    std::size_t Count() const override { return m_entries.size(); }
-    std::string DisplayText(std::size_t index) const override { return m_entries.at(index); }
-    std::vector<std::size_t> Selected() const override { return {}; }
-    void ClearSelection() override {}
-    void Select(std::size_t) override {}
-
-private:
-    std::vector<std::string> m_entries;
 };
 
 // A console whose every added line is written out under the window's current name.

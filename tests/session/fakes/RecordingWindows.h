@@ -19,13 +19,11 @@ public:
               const TNamedColors& colors);
         ~Frame() override;
         TChildForm& Form() override { return *form; }
-        NickListPanel* NickList() override { return &nicks; }
 
         TCustomConsole console;
         ConsoleRecorder lines;
         RecordingChildView view;
         FakeInputLine input;
-        FakeNickList nicks;
         RecordingWindows& owner;
         std::unique_ptr<TChildForm> form;
     };
