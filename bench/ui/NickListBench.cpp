@@ -25,7 +25,7 @@ void BM_NickListJoinPart(benchmark::State& state) {
     std::size_t next = 0;
     for (auto _ : state) {
         const std::string& nick = joiners[next++ % joiners.size()];
-        const std::string_view plain = StripNickPrefix(nick);
+        const std::string_view plain = plainNick(nick);
         benchmark::DoNotOptimize(list.Add(plain, "user@host.example.net", false, false));
         list.Remove(plain);
     }
@@ -39,7 +39,7 @@ void BM_NickListOpDeop(benchmark::State& state) {
     fill(list, words);
     std::size_t next = 0;
     for (auto _ : state) {
-        const std::string_view nick = StripNickPrefix(words[(next += 7919) % words.size()]);
+        const std::string_view nick = plainNick(words[(next += 7919) % words.size()]);
         list.SetStatus(nick, NickStatus::Op, true, kServerPrefixes);
         list.SetStatus(nick, NickStatus::Op, false, kServerPrefixes);
     }

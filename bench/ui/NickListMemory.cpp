@@ -31,7 +31,7 @@ int main() {
     before = heapInUse();
     auto joined = std::make_unique<NickList>();
     for (const std::string& word : words)
-        joined->Add(StripNickPrefix(word), "~someuser@host-203-0-113-7.example.net", false, false);
+        joined->Add(bench::plainNick(word), "~someuser@host-203-0-113-7.example.net", false, false);
     const std::size_t joinBytes = heapInUse() - before;
 
     std::printf("members: %zu\n", joined->Count());

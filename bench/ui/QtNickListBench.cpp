@@ -61,7 +61,7 @@ void BM_NickListJoinPartQt(benchmark::State& state) {
     const std::vector<std::string> joiners = channelNames(4096, 2);
     std::size_t next = 0;
     for (auto _ : state) {
-        const std::string_view nick = StripNickPrefix(joiners[next++ % joiners.size()]);
+        const std::string_view nick = plainNick(joiners[next++ % joiners.size()]);
         nicks.Add(nick, "user@host.example.net", false, false);
         nicks.Remove(nick);
         if (next % 64 == 0)

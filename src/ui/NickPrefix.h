@@ -7,9 +7,6 @@ namespace kelrin {
 // The status symbols a nick-list entry may carry in front of the nick.
 inline constexpr std::string_view kNickPrefixes = "~.&@%+";
 
-// The nick of a nick-list entry: one leading status symbol removed.
-std::string_view StripNickPrefix(std::string_view entry);
-
 // The five symbols the server announced for owner, admin, operator, half-operator and voice;
 // 0 while unknown, which matches nothing.
 struct TPrefixChars {

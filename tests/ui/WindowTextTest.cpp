@@ -1,7 +1,6 @@
 #include "config/ProfileSections.h"
 #include "ui/ChannelModes.h"
 #include "ui/IrcLink.h"
-#include "ui/NickPrefix.h"
 #include "ui/OwnText.h"
 
 #include <gtest/gtest.h>
@@ -56,13 +55,6 @@ TEST(IrcLinkTest, ReadsHostPortAndChannel) {
               (IrcLink{"irc.example.net", 6697, "#kelrin"}));
     EXPECT_EQ(ParseIrcLink("host:99999/"), (IrcLink{"host", 6667, ""}));
     EXPECT_EQ(ParseIrcLink("host:x"), (IrcLink{"host", 6667, ""}));
-}
-
-TEST(NickPrefixTest, RemovesOneStatusSymbol) {
-    EXPECT_EQ(StripNickPrefix("@bob"), "bob");
-    EXPECT_EQ(StripNickPrefix("~.bob"), ".bob");
-    EXPECT_EQ(StripNickPrefix("_eve"), "_eve");
-    EXPECT_EQ(StripNickPrefix(""), "");
 }
 
 TEST(OwnTextTest, HighlightsOwnTextWholeInThePaletteNumberOfTheColour) {
