@@ -140,7 +140,7 @@ TEST_F(NickListWidgetTest, TheWindowsOwnSelectionShowsInTheView) {
 }
 
 TEST_F(NickListWidgetTest, OwnerDrawnRowsAreTwiceThePointSizeHighAndColouredByStatus) {
-    colors.Set(NamedColor::clNickListBG, rgb(0xFF, 0xFF, 0xFF));
+    colors.Set(NamedColor::clNickListBG, rgb(0xFF, 0xFF, 0xC0));
     colors.Set(NamedColor::clNickListOps, rgb(0xFF, 0, 0));
     colors.Set(NamedColor::clNickListVoice, rgb(0, 0xC0, 0));
     channel("[Fonts]\r\nNickListSize=11\r\n");
@@ -165,7 +165,7 @@ TEST_F(NickListWidgetTest, OwnerDrawnRowsAreTwiceThePointSizeHighAndColouredBySt
     EXPECT_GT(count(op, red), 10);
     EXPECT_EQ(count(op, green), 0);
     EXPECT_GT(count(voice, green), 10);
-    EXPECT_EQ(image.pixel(op.right() - 2, op.center().y()), qRgb(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(image.pixel(op.right() - 2, op.center().y()), qRgb(0xFF, 0xFF, 0xC0));
 }
 
 TEST_F(NickListWidgetTest, WithoutColorNickListThePlatformDrawsThePlainList) {
