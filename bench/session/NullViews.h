@@ -59,6 +59,7 @@ public:
     void setButtons(const ServerButtons&) override {}
     void setRecentServers(const std::vector<std::string>&) override {}
     void setFavorites(const std::vector<std::string>&) override {}
+    void setRecentChannels(const std::vector<std::string>&) override {}
     void setInputFont(const TFontSpec&) override {}
     void setColors(const ServerColors&) override {}
     void setInputHeight(int) override {}

@@ -41,6 +41,7 @@ public:
     QMenu& serverMenu() { return m_serverMenu; }
     QMenu& connectMenu() { return m_connectMenu; }
     QMenu& favoritesMenu() { return m_favoritesMenu; }
+    QMenu& recentChannelsMenu() { return m_recentChannelsMenu; }
     QMenu& inputMenu() { return m_inputMenu; }
 
     // The dialogs and windows the tool bar opens belong to other windows: the user mode
@@ -65,6 +66,7 @@ private:
     void setButtons(const ServerButtons& buttons) override;
     void setRecentServers(const std::vector<std::string>& hosts) override;
     void setFavorites(const std::vector<std::string>& channels) override;
+    void setRecentChannels(const std::vector<std::string>& channels) override;
     void setInputFont(const TFontSpec& font) override;
     void setColors(const ServerColors& colors) override;
     void setInputHeight(int pixels) override;
@@ -87,6 +89,7 @@ private:
     QMenu m_connectMenu;
     QMenu m_serverMenu;
     QMenu m_favoritesMenu;
+    QMenu m_recentChannelsMenu;
     QMenu m_windowMenu;
     QMenu m_inputMenu;
     PaletteSystemColors m_systemColors;

@@ -61,6 +61,7 @@ void ServerWindow::buildToolBar() {
     favorites->setMenu(&m_favoritesMenu);
     favorites->setPopupMode(QToolButton::MenuButtonPopup);
     QObject::connect(favorites, &QToolButton::clicked, this, [this] { call(OnOpenFavorites); });
+    m_recentChannelsMenu.setTitle(QStringLiteral("Recent channels"));
     setRecentServers({});
     setFavorites({});
 }
@@ -83,10 +84,17 @@ void ServerWindow::setFavorites(const std::vector<std::string>& channels) {
     m_favorites = channels;
     m_favoritesMenu.clear();
     addItem(m_favoritesMenu, QStringLiteral("Open favorites"), [this] { call(OnOpenFavorites); });
-    m_favoritesMenu.addMenu(QStringLiteral("Recent channels"));
+    m_favoritesMenu.addMenu(&m_recentChannelsMenu);
     m_favoritesMenu.addSeparator();
     for (const std::string& channel : channels)
         addItem(m_favoritesMenu, fromBytes(channel),
+                [this, channel] { m_form->FavoriteClick(channel); });
+}
+
+void ServerWindow::setRecentChannels(const std::vector<std::string>& channels) {
+    m_recentChannelsMenu.clear();
+    for (const std::string& channel : channels)
+        addItem(m_recentChannelsMenu, fromBytes(channel),
                 [this, channel] { m_form->FavoriteClick(channel); });
 }
 

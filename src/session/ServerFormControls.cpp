@@ -5,6 +5,8 @@
 #include "ui/IrcLink.h"
 #include "ui/ServerMainWindow.h"
 
+#include <algorithm>
+
 namespace kelrin {
 
 void TServerForm::ConnectClick() {
@@ -90,6 +92,14 @@ void TServerForm::ServerMenuClick(std::size_t item) {
 void TServerForm::FavoriteClick(const std::string& channel) {
     if (m_sock.State() != TSessionState::ssDisconnected)
         m_sock.Join(channel);
+}
+
+void TServerForm::AddRecentChannel(const std::string& channel) {
+    if (std::find(m_recentChannels.begin(), m_recentChannels.end(), channel) !=
+        m_recentChannels.end())
+        return;
+    m_recentChannels.push_back(channel);
+    m_view.setRecentChannels(m_recentChannels);
 }
 
 } // namespace kelrin

@@ -40,6 +40,8 @@ public:
     virtual void setRecentServers(const std::vector<std::string>& hosts) = 0;
     // The Favorites button's drop-down.
     virtual void setFavorites(const std::vector<std::string>& channels) = 0;
+    // Its "Recent channels" submenu: the channels joined, oldest first.
+    virtual void setRecentChannels(const std::vector<std::string>& channels) = 0;
     virtual void setInputFont(const TFontSpec& font) = 0;
     virtual void setColors(const ServerColors& colors) = 0;
     virtual void setInputHeight(int pixels) = 0;

@@ -18,6 +18,7 @@ void RunProfileLines(TServerForm& session, const std::vector<std::string>& lines
 
 void FSockPreConnection(TServerForm& session) {
     session.Data().Prefixes = kDefaultPrefixes;
+    session.Data().ChannelModes = {};
     session.FireEvent("ON PRECONNECTION");
     RunProfileLines(session, session.Settings().PreConnect);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "session/ChannelModeTypes.h"
 #include "ui/NickPrefix.h"
 
 #include <optional>
@@ -27,6 +28,7 @@ struct SessionData {
     // Upper-cased nicks a USERHOST was sent for by an address lookup.
     std::vector<std::string> PendingLookups;
     TPrefixChars Prefixes;
+    ChannelModeTypes ChannelModes;
     // The letters of the user's own modes.
     std::string UserModes;
     // The address given in DCC offers.

@@ -3,6 +3,7 @@
 #include "session/SessionConnection.h"
 #include "session/SessionMembership.h"
 #include "session/SessionMessages.h"
+#include "session/SessionNumerics.h"
 #include "session/SessionReplies.h"
 #include "session/SessionServerText.h"
 #include "session/TServerForm.h"
@@ -45,8 +46,24 @@ void RouteEvents(TServerForm& session) {
     route(session, sock.OnWho, FSockWho);
     route(session, sock.OnWhoIS, FSockWhoIS);
     route(session, sock.OnError, FSockError);
-    // Membership and messages.
+    route(session, sock.OnNumeric, FSockNumeric);
+    // Membership, nicks, topics and modes.
     route(session, sock.OnJoin, FSockJoin);
+    route(session, sock.OnPart, FSockPart);
+    route(session, sock.OnKick, FSockKick);
+    route(session, sock.OnQuit, FSockQuit);
+    route(session, sock.OnNick, FSockNick);
+    route(session, sock.OnInvite, FSockInvite);
+    route(session, sock.OnKill, FSockKill);
+    route(session, sock.OnTopic, FSockTopic);
+    route(session, sock.OnTopicChange, FSockTopicChange);
+    route(session, sock.OnTopicInfo, FSockTopicInfo);
+    route(session, sock.OnChanModeIs, FSockChanModeIs);
+    route(session, sock.OnUserMode, FSockUserMode);
+    route(session, sock.OnChannelMode, FSockChannelMode);
+    route(session, sock.OnNames, FSockNames);
+    route(session, sock.OnNamesEnd, FSockNamesEnd);
+    // Messages.
     route(session, sock.OnPrivMsg, FSockPrivMsg);
 }
 

@@ -1,15 +1,33 @@
-// Channel membership: joins.
+// Channel membership: joins, parts, kicks and quits.
 #include "session/SessionMembership.h"
 
 #include "base/AsciiCase.h"
-#include "display/CustomConsole.h"
-#include "display/MessageFormats.h"
+#include "base/WildMatch.h"
+#include "base/WordSplitter.h"
 #include "session/TServerForm.h"
 #include "ui/TChildForm.h"
+
+#include <algorithm>
 
 namespace kelrin {
 
 namespace {
+
+bool holdsOps(const TChildForm& window) {
+    return window.OwnStatus().Op || window.OwnStatus().Owner;
+}
+
+bool matchesAny(const std::vector<std::string>& masks, const std::string& text) {
+    return std::any_of(masks.begin(), masks.end(),
+                       [&](const std::string& mask) { return WildMatch(mask, text); });
+}
+
+// False when the nick is listed already.
+bool addMember(TServerForm& session, TChildForm& window, const std::string& nick,
+               const std::string& address) {
+    return window.Nicks().Add(nick, address, session.IsIgnored(nick, address),
+                              session.IsOnNotifyList(nick)) != nullptr;
+}
 
 void showJoin(TServerForm& session, TChildForm& window, const std::string& nick,
               const std::string& address, const std::string& channel) {
@@ -20,35 +38,125 @@ void showJoin(TServerForm& session, TChildForm& window, const std::string& nick,
         settings.Misc.ShowFullAddress
             ? session.Format(TFormat::JoinChannelFull, {nick, address, channel})
             : session.Format(TFormat::JoinChannel, {nick, channel});
-    window.Console().AddBmp(2, session.Color(NamedColor::clJoin), line);
+    session.ShowIn(window, 2, NamedColor::clJoin, line);
+}
+
+void ownJoin(TServerForm& session, const std::string& Address, const std::string& Channel) {
+    session.Data().JoinFromList = false;
+    session.AddRecentChannel(Channel);
+    session.FSock().SendLine("MODE " + Channel, false);
+    TChildForm* window = session.ChildWindow(Channel, {}, true);
+    if (!window)
+        return;
+    // A window kept open when it was left is the channel's again.
+    window->SetKeepOpenWhenParted(false);
+    window->SetParted(false);
+    if (addMember(session, *window, session.FSock().CurrentNick(), Address))
+        session.ShowIn(*window, 2, NamedColor::clJoin,
+                       session.Format(TFormat::JoinedChannel, {Channel}));
+    session.FireEvent("ON JOINED", {{}, Address, Channel, {}});
+}
+
+void autoOp(TServerForm& session, const TChildForm& window, const std::string& nick,
+            const std::string& address) {
+    const AutoOpSettings& autoOp = session.Settings().AutoOp;
+    if (holdsOps(window) && autoOp.Enabled && matchesAny(autoOp.Masks, nick + "!" + address))
+        session.FSock().SendLine("MODE " + window.WindowName() + " +o " + nick, false);
 }
 
 } // namespace
 
 void FSockJoin(TServerForm& session, const std::string& Nick, const std::string& Address,
                const std::string& Channel) {
-    TZeZI& sock = session.FSock();
-    const bool own = Nick == sock.CurrentNick();
+    const bool own = Nick == session.FSock().CurrentNick();
     if (own)
         session.Data().NamesPending.push_back(toUpperAscii(Channel));
     session.NoteAddress(Nick, Address);
-    if (Nick != session.MyNick() && !session.FireEvent("ON ANY", {Nick, Address, Channel, {}}))
-        return;
+    const bool offered =
+        Nick == session.MyNick() || session.FireEvent("ON ANY", {Nick, Address, Channel, {}});
     if (own) {
-        session.Data().JoinFromList = false;
-        sock.SendLine("MODE " + Channel, false);
+        ownJoin(session, Address, Channel);
+        return;
     }
-    TChildForm* window = session.ChildWindow(Channel, {}, true);
+    TChildForm* window = session.ChildWindow(Channel, {}, offered);
     if (!window)
         return;
-    if (!own) {
+    window->SetKeepOpenWhenParted(false);
+    const bool added = addMember(session, *window, Nick, Address);
+    if (!offered)
+        return;
+    if (added)
         showJoin(session, *window, Nick, Address, Channel);
-        session.FireEvent("ON JOIN", {Nick, Address, Channel, {}});
+    const TClones clones = session.CountClones(Address);
+    if (clones.Count > 0)
+        session.FireEvent("ON CLONES", {Nick, Address, Channel,
+                                        std::to_string(clones.Count) + ":" + clones.Nick});
+    if (session.FireEvent("ON JOIN", {Nick, Address, Channel, {}}))
+        autoOp(session, *window, Nick, Address);
+}
+
+void FSockPart(TServerForm& session, const std::string& Nick, const std::string& Address,
+               const std::string& Channel, const std::string& PartMsg) {
+    TChildForm* window = session.FindWindow(Channel);
+    if (Nick != session.MyNick()) {
+        if (window) {
+            window->Nicks().Remove(Nick);
+            if (!session.Settings().Output.HideParts)
+                session.ShowIn(*window, 3, NamedColor::clPart,
+                               session.Format(TFormat::PartChannel, {Nick, Channel, PartMsg}));
+        }
+        session.FireEvent("ON PART", {Nick, Address, Channel, PartMsg});
         return;
     }
-    window->Console().AddBmp(2, session.Color(NamedColor::clJoin),
-                             session.Format(TFormat::JoinedChannel, {Channel}));
-    session.FireEvent("ON JOINED", {{}, Address, Channel, {}});
+    session.Show(3, NamedColor::clPart, "Parted " + Channel + " ");
+    if (!window)
+        return;
+    window->SetParted(true);
+    // Until the channel is joined again nobody is known to be in it.
+    if (window->KeepOpenWhenParted())
+        window->Nicks().Clear();
+    else
+        window->Close();
+}
+
+void FSockKick(TServerForm& session, const std::string& Nick, const std::string& Address,
+               const std::string& Channel, const std::string& Person, const std::string& Reason) {
+    const bool offered = session.FireEvent("ON ANY", {Nick, Address, Channel, {}});
+    const std::string reason(stripColon(Reason));
+    const std::string kicker = Nick.empty() ? "ChanServ" : Nick;
+    TChildForm* window = session.FindWindow(Channel);
+    if (!window)
+        return;
+    if (!equalsIgnoreCase(Person, session.MyNick())) {
+        window->Nicks().Remove(Person);
+        if (offered &&
+            session.FireEvent("ON KICK", {kicker, Address, Channel, Person + " " + reason}))
+            session.ShowIn(*window, 8, NamedColor::clKick,
+                           session.Format(TFormat::KickFromChannel, {Person, kicker, reason}));
+        return;
+    }
+    window->SetParted(true);
+    window->Close();
+    if (!offered || !session.FireEvent("ON KICKED", {kicker, Address, Channel, reason}))
+        return;
+    session.Show(8, NamedColor::clKick,
+                 session.Format(TFormat::KickedFromChannel, {kicker, Channel, reason}));
+    if (session.Settings().Misc.AutoRejoin)
+        session.FSock().Join(Channel);
+}
+
+// Windows are found again by name after each event: what an event runs may close one.
+void FSockQuit(TServerForm& session, const std::string& Nick, const std::string& Address,
+               const std::string& QuitMsg) {
+    for (const std::string& channel : session.ChannelsListing(Nick)) {
+        TChildForm* window = session.FindWindow(channel);
+        if (!window || !window->Nicks().Remove(Nick))
+            continue;
+        if (!session.Settings().Output.HideQuits)
+            session.ShowIn(*window, 4, NamedColor::clQuit,
+                           session.Format(TFormat::QuitChannel, {Nick, QuitMsg}));
+        session.FireEvent("ON QUIT", {Nick, Address, channel, QuitMsg});
+    }
 }
 
 } // namespace kelrin

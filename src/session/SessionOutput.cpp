@@ -19,6 +19,10 @@ void TServerForm::Show(int glyph, NamedColor color, std::string_view text) {
     m_console.AddBmp(glyph, Color(color), text);
 }
 
+void TServerForm::ShowIn(TChildForm& window, int glyph, NamedColor color, std::string_view text) {
+    window.Console().AddBmp(glyph, Color(color), text);
+}
+
 void TServerForm::ShowSeparator() {
     m_console.AddFg(Color(NamedColor::clOutputFg), "-");
 }

@@ -6,6 +6,7 @@
 #include "ui/ServerMainWindow.h"
 #include "ui/TChildForm.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace kelrin {
@@ -58,6 +59,30 @@ TChildForm* TServerForm::OpenWindow(const std::string& name, TWindowKind kind) {
     m_services.Main.ChildWindowAdded(*this, window);
     window.Show();
     return &window;
+}
+
+std::vector<std::string> TServerForm::ChannelsListing(std::string_view nick) const {
+    std::vector<std::string> channels;
+    for (const WindowEntry& entry : m_windows) {
+        const TChildForm& window = entry.frame->Form();
+        if (window.Kind() == TWindowKind::wtChannel && window.Nicks().Find(nick))
+            channels.push_back(entry.name);
+    }
+    return channels;
+}
+
+bool TServerForm::RenameWindow(TChildForm& window, const std::string& name) {
+    const auto taken = findEntry(name);
+    if (taken != m_windows.end() && &taken->frame->Form() != &window)
+        return false;
+    const auto entry =
+        std::find_if(m_windows.begin(), m_windows.end(),
+                     [&](const WindowEntry& each) { return &each.frame->Form() == &window; });
+    if (entry == m_windows.end())
+        return false;
+    entry->name = name;
+    window.SetName(name);
+    return true;
 }
 
 TChildForm* TServerForm::OpenQuery(const std::string& nick) {

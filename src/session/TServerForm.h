@@ -92,6 +92,10 @@ public:
     TChildForm* OpenWindow(const std::string& name, TWindowKind kind);
     TChildForm* FindWindow(std::string_view name) const;
     std::vector<TChildForm*> Windows() const;
+    // The channel windows whose nick list holds the nick, in table order.
+    std::vector<std::string> ChannelsListing(std::string_view nick) const;
+    // A query partner's new nick names the window; false when another window has that name.
+    bool RenameWindow(TChildForm& window, const std::string& name);
 
     // Offers a happening to the events file; false when an entry halted it.
     bool FireEvent(std::string_view event, const EventValues& values = {});
@@ -121,6 +125,8 @@ public:
     // A message template filled with the arguments.
     std::string Format(TFormat which, std::initializer_list<std::string_view> args) const;
     void Show(int glyph, NamedColor color, std::string_view text);
+    // A line in a child window's console.
+    void ShowIn(TChildForm& window, int glyph, NamedColor color, std::string_view text);
     void ShowStatus(std::string_view text) { Show(12, NamedColor::clStatus, text); }
     void ShowSeparator();
     // An error line and a separator.
@@ -139,7 +145,11 @@ public:
     // Connects as the main window does for a window opened to connect at once.
     void StartConnecting();
     void ServerMenuClick(std::size_t item);
+    // Joins a favourite or recent channel while connected.
     void FavoriteClick(const std::string& channel);
+    // The "Recent channels" submenu; a caption already there is not added again.
+    void AddRecentChannel(const std::string& channel);
+    const std::vector<std::string>& RecentChannels() const { return m_recentChannels; }
     const ServerButtons& Buttons() const { return m_buttons; }
     void SetButtons(const ServerButtons& buttons);
 
@@ -235,6 +245,7 @@ private:
     std::string m_caption;
     ServerButtons m_buttons;
     std::vector<std::string> m_recentServers;
+    std::vector<std::string> m_recentChannels;
     bool m_stayOnTop = false;
     bool m_destroying = false;
     LifetimeGuard m_guard;

@@ -89,4 +89,10 @@ void TChildForm::Closing() {
         m_server.ChildClosed(*this);
 }
 
+// The table lets go of the window first; the picture's own closing then finds it closed.
+void TChildForm::Close() {
+    Closing();
+    m_view.closeWindow();
+}
+
 } // namespace kelrin

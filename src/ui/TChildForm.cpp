@@ -189,6 +189,8 @@ void TChildForm::ApplyMode(std::string_view change) {
 }
 
 void TChildForm::SetTopic(const std::string& topic) {
+    if (topic == m_topic && m_captionShowsModes)
+        return;
     m_topic = topic;
     m_captionShowsModes = true;
     updateCaption();

@@ -72,7 +72,8 @@ public:
     void SetLabel(const std::string& label);
     void SetMemberCount(std::size_t members);
 
-    // Channel state, kept up to date by the session; mode and topic also set the caption.
+    // Channel state, kept up to date by the session; a mode, or a topic other than the one
+    // stored, also sets the caption.
     const std::string& ModeString() const { return m_modeString; }
     void SetModeString(const std::string& modes);
     void ApplyMode(std::string_view change);
@@ -87,6 +88,9 @@ public:
     // Set by the session before it closes a window it was parted or kicked from.
     bool Parted() const { return m_parted; }
     void SetParted(bool parted) { m_parted = parted; }
+    // A window to be used again when the channel is rejoined stays open when parted.
+    bool KeepOpenWhenParted() const { return m_keepOpenWhenParted; }
+    void SetKeepOpenWhenParted(bool keep) { m_keepOpenWhenParted = keep; }
 
     WindowLog& Log() { return m_log; }
     InputLine& Input() { return m_input; }
@@ -121,6 +125,8 @@ public:
     bool CanClose();
     // PART unless already parted, and leaving the session's window table.
     void Closing();
+    // Closes the window without asking: the session's own closing of a channel it left.
+    void Close();
 
     // Mouse.
     void LinkClick(const std::string& word);
@@ -200,6 +206,7 @@ private:
     bool m_captionShowsModes = false;
     TOwnStatus m_ownStatus;
     bool m_parted = false;
+    bool m_keepOpenWhenParted = false;
     bool m_monitored = false;
     bool m_deactivated = false;
     bool m_stayOnTop = false;

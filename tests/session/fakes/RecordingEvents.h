@@ -2,6 +2,7 @@
 
 #include "ui/EventTable.h"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,12 +16,16 @@ public:
     bool FireEvent(std::string_view event, const EventValues& values) override {
         fired.push_back(std::string(event) + " " + values.Nick + "|" + values.Address + "|" +
                         values.Window + "|" + values.Text);
+        if (onFire)
+            onFire(event);
         return !halting.contains(std::string(event));
     }
 
     std::vector<std::string> take() { return std::exchange(fired, {}); }
 
     std::set<std::string> halting;
+    // Called as each event is fired, to look at the state its entries would see.
+    std::function<void(std::string_view event)> onFire;
     std::vector<std::string> fired;
 };
 

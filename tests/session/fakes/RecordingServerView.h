@@ -17,6 +17,9 @@ public:
     void setButtons(const ServerButtons& value) override { buttons = value; }
     void setRecentServers(const std::vector<std::string>& hosts) override { recent = hosts; }
     void setFavorites(const std::vector<std::string>& channels) override { favorites = channels; }
+    void setRecentChannels(const std::vector<std::string>& channels) override {
+        recentChannels = channels;
+    }
     void setInputFont(const TFontSpec& font) override { inputFont = font; }
     void setColors(const ServerColors& value) override { colors = value; }
     void setInputHeight(int pixels) override { inputHeight = pixels; }
@@ -42,6 +45,7 @@ public:
     ServerButtons buttons;
     std::vector<std::string> recent;
     std::vector<std::string> favorites;
+    std::vector<std::string> recentChannels;
     TFontSpec inputFont;
     ServerColors colors;
     int inputHeight = 0;

@@ -1,6 +1,7 @@
 #include "SessionFixture.h"
 
 #include "base/AtomicFile.h"
+#include "ui/TChildForm.h"
 
 namespace kelrin::test {
 
@@ -80,6 +81,27 @@ void SessionTest::receive(const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         stream->sendLine(line);
     reactor.runPending();
+}
+
+TChildForm& SessionTest::join(const std::string& channel, const std::string& names) {
+    if (!stream)
+        logIn();
+    receive({":me!u@h JOIN :" + channel, ":irc.test 353 me = " + channel + " :" + names,
+             ":irc.test 366 me " + channel + " :End of /NAMES list."});
+    sent();
+    shown();
+    shownIn(channel);
+    events.take();
+    main.calls.clear();
+    return *session->FindWindow(channel);
+}
+
+std::string SessionTest::namesIn(const std::string& channel) {
+    std::string names;
+    session->FindWindow(channel)->Nicks().ForEach([&](const NickListEntry& entry) {
+        names += (names.empty() ? "" : " ") + entry.DisplayText();
+    });
+    return names;
 }
 
 Lines SessionTest::sent() {

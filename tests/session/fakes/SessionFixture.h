@@ -36,6 +36,11 @@ protected:
     // Connects and logs in as "me" with a 001 and the end of the MOTD; nothing recorded.
     MemoryTcpStream& logIn();
     void receive(const std::vector<std::string>& lines);
+    // Logs in when not yet logged in and joins the channel, whose name list is names;
+    // nothing is recorded.
+    TChildForm& join(const std::string& channel, const std::string& names);
+    // A channel's nick list as its display texts in order, separated by spaces.
+    std::string namesIn(const std::string& channel);
     // The lines the session wrote since the last call; they outlive the connection.
     Lines sent();
     // The lines the server console or a child window's console got since the last call.
