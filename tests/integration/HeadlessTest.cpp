@@ -99,6 +99,51 @@ TEST(Headless, TwoClientsTalkAndBothSeeTheServerGoInEveryWindow) {
     EXPECT_TRUE(hasLine(alice.output(), "bob" + disconnected)) << alice.process().output();
 }
 
+// Every change to the channel reaches the nick list of each client still in it.
+TEST(Headless, ThreeClientsFollowOpsAKickANickChangeAndAQuit) {
+    QtReactor reactor;
+    NgircdServer server;
+    Headless alice(server, "alice");
+    Headless bob(server, "bob");
+    Headless carl(server, "carl");
+    const std::string loggedIn = kServerWindow + "\t12\tclStatus\tYou are now logged on as ";
+    for (auto [client, nick] : {std::pair{&alice, "alice"}, {&bob, "bob"}, {&carl, "carl"}})
+        ASSERT_TRUE(client->waitFor(reactor, loggedIn + nick)) << client->process().output();
+    const std::string names = "#crew\t@names\t";
+    alice.type("/join #crew");
+    ASSERT_TRUE(alice.waitFor(reactor, names + "@alice")) << alice.process().output();
+    bob.type("/join #crew");
+    ASSERT_TRUE(bob.waitFor(reactor, names + "@alice bob")) << bob.process().output();
+    carl.type("/join #crew");
+    ASSERT_TRUE(alice.waitFor(reactor, names + "@alice bob carl")) << alice.process().output();
+
+    alice.type("/mode #crew +o bob");
+    for (Headless* client : {&alice, &bob, &carl})
+        EXPECT_TRUE(client->waitFor(reactor, names + "@alice @bob carl"))
+            << client->process().output();
+    bob.type("/mode #crew -o+v alice alice");
+    for (Headless* client : {&alice, &bob, &carl})
+        EXPECT_TRUE(client->waitFor(reactor, names + "@bob +alice carl"))
+            << client->process().output();
+
+    bob.type("/kick #crew carl :out");
+    EXPECT_TRUE(carl.waitFor(reactor, kServerWindow + "\t8\tclKick\tbob has kicked you from "
+                                                      "#crew (out)"))
+        << carl.process().output();
+    EXPECT_TRUE(carl.waitFor(reactor, "#crew\t@close")) << carl.process().output();
+    for (Headless* client : {&alice, &bob})
+        EXPECT_TRUE(client->waitFor(reactor, names + "@bob +alice")) << client->process().output();
+
+    bob.type("/nick bobby");
+    EXPECT_TRUE(alice.waitFor(reactor, names + "@bobby +alice")) << alice.process().output();
+    EXPECT_TRUE(bob.waitFor(reactor, kServerWindow + "\t11\tclNick\tYou are now known as bobby"))
+        << bob.process().output();
+    bob.type("/quit :bye");
+    EXPECT_TRUE(alice.waitFor(reactor, names + "+alice")) << alice.process().output();
+    EXPECT_TRUE(hasLine(alice.output(), "#crew\t4\tclQuit\tbobby has quit IRC (\"bye\")"))
+        << alice.process().output();
+}
+
 TEST(Headless, EndOfInputLeavesInOrderWritingTheProfile) {
     QtReactor reactor;
     NgircdServer server;
