@@ -157,6 +157,19 @@ TEST_F(ServerWindowTest, FavoritesJoinTheirChannel) {
     item(server.favoritesMenu(), "#fav").trigger();
     reactor.advance(500);
     EXPECT_EQ(peer.takeWrittenLines(), (Lines{"join #fav"}));
+
+    // Channels joined are offered again under "Recent channels", each once.
+    for (const char* line : {":irc.test 001 me :Welcome", ":me!u@h JOIN :#fav", ":me!u@h PART #fav",
+                             ":me!u@h JOIN :#fav"})
+        peer.sendLine(line);
+    reactor.runPending();
+    EXPECT_EQ(texts(server.recentChannelsMenu()), (QStringList{"#fav"}));
+    EXPECT_EQ(texts(server.favoritesMenu()),
+              (QStringList{"Open favorites", "Recent channels", "#fav"}));
+    peer.takeWrittenLines();
+    item(server.recentChannelsMenu(), "#fav").trigger();
+    reactor.advance(500);
+    EXPECT_EQ(peer.takeWrittenLines(), (Lines{"join #fav"}));
 }
 
 } // namespace
