@@ -58,10 +58,11 @@ TEST_F(HeadlessClientTest, WindowsAreOpenedWrittenAndTypedInto) {
                              "*irc.test\t12\tclStatus\tConnecting to irc.test on port 6667",
                              "*irc.test\t12\tclStatus\tLocal host is testhost (192.168.1.20)"}));
     receive({":irc.test 001 me :Welcome", ":me!u@h JOIN :#a"});
-    EXPECT_EQ(take(), (Lines{"*irc.test\t12\tclStatus\tWelcome", "*irc.test\t@caption\tme on Local",
-                             "*irc.test\t12\tclStatus\tYou are now logged on as me",
-                             "*irc.test\t0\tclOutputFg\t-", "#a\t@open\tchannel",
-                             "#a\t@caption\t#a", "#a\t2\tclJoin\tNow talking in #a"}));
+    EXPECT_EQ(take(),
+              (Lines{"*irc.test\t12\tclStatus\tWelcome", "*irc.test\t@caption\tme on Local",
+                     "*irc.test\t12\tclStatus\tYou are now logged on as me",
+                     "*irc.test\t0\tclOutputFg\t-", "#a\t@open\tchannel", "#a\t@caption\t#a",
+                     "#a\t2\tclJoin\tNow talking in #a", "#a\t@names\tme"}));
     server->takeWrittenLines();
 
     // The new channel window is the active one; @ picks another.
