@@ -47,6 +47,14 @@ TEST(ChannelModesTest, CaptionShowsModesAndTheTopicWithoutCodes) {
     EXPECT_EQ(ChannelCaption("#c", "", ""), "#c []: ");
 }
 
+// Codes go before the count; text that is not UTF-8 is cut between bytes.
+TEST(ChannelModesTest, ShortCaptionCutsTheTopicAtFiftyCharacters) {
+    const std::string latin1 = std::string(49, 'x') + "\xE9\xE9\xE9";
+    EXPECT_EQ(ShortChannelCaption("#c", "nt", "\x02" + latin1),
+              "#c [nt]: " + std::string(49, 'x') + "\xE9...");
+    EXPECT_EQ(ShortChannelCaption("#c", "", "short"), "#c []: short...");
+}
+
 TEST(IrcLinkTest, ReadsHostPortAndChannel) {
     EXPECT_EQ(ParseIrcLink("irc.example.net"), (IrcLink{"irc.example.net", 6667, ""}));
     EXPECT_EQ(ParseIrcLink("irc.example.net/kelrin"),
