@@ -13,6 +13,8 @@
 #include "display/NamedColors.h"
 #include "gui/QtChildWindows.h"
 #include "gui/ServerWindow.h"
+#include "interpreter/TInterpreter.h"
+#include "interpreter/VariableStore.h"
 #include "platform/qt/QtNetwork.h"
 #include "platform/qt/QtReactor.h"
 #include "session/TServerForm.h"
@@ -126,10 +128,20 @@ int main(int argc, char** argv) {
     kelrin::bench::WatchedChildWindows windows(
         widgets ? static_cast<kelrin::ChildWindowFactory&>(widgetWindows) : nullWindows,
         [&flood](kelrin::TCustomConsole& console) { flood.watch(console); });
-    const kelrin::SessionServices services{reactor, network, kelrin::Folders(data, data),
-                                           main,    dialogs, dialogs,
-                                           colors,  formats, logs,
-                                           windows, {},      {}};
+    kelrin::VariableStore variables;
+    kelrin::InterpreterServices interpreterServices{variables};
+    const kelrin::SessionServices services{reactor,
+                                           network,
+                                           kelrin::Folders(data, data),
+                                           main,
+                                           dialogs,
+                                           dialogs,
+                                           colors,
+                                           formats,
+                                           logs,
+                                           windows,
+                                           kelrin::InterpreterMaker(interpreterServices),
+                                           {}};
     kelrin::TServerFormParams params;
     params.Profile = data / "default.kpf";
     params.Host = "127.0.0.1";

@@ -71,7 +71,8 @@ void QtDialogs::ShowError(const std::string& text) {
 
 std::optional<std::filesystem::path> QtDialogs::askFile(const FileDialogOptions& options,
                                                         bool save) {
-    QFileDialog dialog(m_parent, QString(), qtPath(options.folder), qtFileFilter(options.filter));
+    QFileDialog dialog(m_parent, fromBytes(options.title), qtPath(options.folder),
+                       qtFileFilter(options.filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !options.confirmOverwrite);

@@ -34,8 +34,9 @@ struct SessionServices {
     const TMessageFormats& Formats;
     LogFileTable& Logs;
     ChildWindowFactory& Windows;
-    // Unset: typed lines go to a PlainCommandRunner and events never halt.
+    // Required (InterpreterMaker gives the interpreter's).
     std::function<std::unique_ptr<CommandRunner>(TServerForm& session)> MakeInterpreter;
+    // Unset: events never halt.
     std::function<std::unique_ptr<EventTable>(TServerForm& session)> MakeEvents;
 };
 

@@ -7,16 +7,17 @@
 #include "display/CustomConsole.h"
 #include "display/MessageFormats.h"
 #include "session/DefaultEventTable.h"
-#include "session/PlainCommandRunner.h"
 #include "session/ServerFonts.h"
 #include "session/ServerWindowView.h"
 #include "session/SessionHandlers.h"
 #include "session/SocksFromSettings.h"
 #include "ui/ChildWindowFactory.h"
+#include "ui/CommandRunner.h"
 #include "ui/ServerMainWindow.h"
 #include "ui/TChildForm.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace kelrin {
 
@@ -45,6 +46,8 @@ TServerForm::TServerForm(const SessionServices& services, TCustomConsole& consol
     , m_sock(services.Loop, services.Net)
     , m_input(input, console)
     , m_log(console, LogWindowKind::Server, services.Logs, services.Formats, services.Colors) {
+    if (!services.MakeInterpreter)
+        throw std::invalid_argument("A server session needs an interpreter");
     m_settings.Load(m_profile);
     m_data.Network = params.Network;
     m_data.ChannelToJoin = params.Channel;
@@ -62,8 +65,7 @@ TServerForm::TServerForm(const SessionServices& services, TCustomConsole& consol
     m_view.setFavorites(channels);
     m_monitor.Load(m_settings.Monitor);
     setUpDCCAddress();
-    m_interpreter = services.MakeInterpreter ? services.MakeInterpreter(*this)
-                                             : std::make_unique<PlainCommandRunner>(*this);
+    m_interpreter = services.MakeInterpreter(*this);
     m_events =
         services.MakeEvents ? services.MakeEvents(*this) : std::make_unique<DefaultEventTable>();
     m_addressTimer = services.Loop.createTimer(

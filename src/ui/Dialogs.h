@@ -17,6 +17,7 @@ struct FileDialogOptions {
     std::string fileName;         // proposed, may be empty
     std::string defaultExtension; // without the dot, may be empty
     bool confirmOverwrite = false;
+    std::string title = {}; // empty: the dialog's own
     bool operator==(const FileDialogOptions&) const = default;
 };
 

@@ -10,6 +10,8 @@
 #include "base/AtomicFile.h"
 #include "display/LogFileTable.h"
 #include "display/MessageFormats.h"
+#include "interpreter/TInterpreter.h"
+#include "interpreter/VariableStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,8 +85,20 @@ protected:
     FakeServerMain main{monitor};
     FakeDialogs dialogs;
     RecordingWindows windows{reactor, colors};
-    SessionServices services{reactor, network, folders, main,    dialogs, dialogs,
-                             colors,  formats, logs,    windows, {},      {}};
+    VariableStore variables;
+    InterpreterServices interpreterServices{variables};
+    SessionServices services{reactor,
+                             network,
+                             folders,
+                             main,
+                             dialogs,
+                             dialogs,
+                             colors,
+                             formats,
+                             logs,
+                             windows,
+                             InterpreterMaker(interpreterServices),
+                             {}};
     QPointer<ServerWindow> window;
 };
 

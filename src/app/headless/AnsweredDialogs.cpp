@@ -94,7 +94,8 @@ AnsweredDialogs::SaveFileName(const FileDialogOptions& options) {
 std::optional<std::filesystem::path>
 AnsweredDialogs::OpenFileName(const FileDialogOptions& options) {
     std::optional<std::string> answer = next();
-    told("Open", options.filter, answer.value_or(std::string()));
+    told(options.title.empty() ? "Open" : options.title, options.filter,
+         answer.value_or(std::string()));
     return answer ? std::optional<std::filesystem::path>(*answer) : std::nullopt;
 }
 

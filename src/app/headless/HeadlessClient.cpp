@@ -3,6 +3,7 @@
 #include "config/ServerList.h"
 #include "config/StartupFolders.h"
 #include "config/TSettings.h"
+#include "interpreter/TInterpreter.h"
 #include "ui/IrcLink.h"
 
 #include <charconv>
@@ -55,8 +56,18 @@ HeadlessClient::HeadlessClient(Reactor& reactor, Network& network, Folders folde
     , m_main(reactor, m_output)
     , m_dialogs(m_output, options.Answers, [this] { return m_main.ActiveName(); })
     , m_windows(reactor, m_main, m_output)
-    , m_services{reactor,  network,   m_folders, m_main,    m_dialogs, m_dialogs,
-                 m_colors, m_formats, m_logs,    m_windows, {},        {}} {
+    , m_services{reactor,
+                 network,
+                 m_folders,
+                 m_main,
+                 m_dialogs,
+                 m_dialogs,
+                 m_colors,
+                 m_formats,
+                 m_logs,
+                 m_windows,
+                 InterpreterMaker(m_interpreterServices),
+                 {}} {
     m_main.SetOpenServer([this](const ServerWindowRequest& request) { openRequested(request); });
 }
 

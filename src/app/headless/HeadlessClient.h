@@ -10,6 +10,8 @@
 #include "display/LogFileTable.h"
 #include "display/MessageFormats.h"
 #include "display/NamedColors.h"
+#include "interpreter/InterpreterServices.h"
+#include "interpreter/VariableStore.h"
 #include "session/SessionServices.h"
 
 #include <memory>
@@ -60,6 +62,8 @@ private:
     HeadlessMainWindow m_main;
     AnsweredDialogs m_dialogs;
     TextChildWindows m_windows;
+    VariableStore m_variables;
+    InterpreterServices m_interpreterServices{m_variables};
     SessionServices m_services;
     std::vector<std::unique_ptr<TextServerWindow>> m_servers;
 };

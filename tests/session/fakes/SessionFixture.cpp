@@ -1,6 +1,7 @@
 #include "SessionFixture.h"
 
 #include "base/AtomicFile.h"
+#include "interpreter/TInterpreter.h"
 #include "ui/TChildForm.h"
 
 namespace kelrin::test {
@@ -26,6 +27,7 @@ SessionTest::SessionTest()
     : services{reactor, network, folders, main,    dialogs, dialogs,
                colors,  formats, logs,    windows, {},      {}} {
     formats.SetDefaults();
+    services.MakeInterpreter = InterpreterMaker(interpreterServices);
     services.MakeEvents = [this](TServerForm&) {
         return std::make_unique<ForwardedEvents>(events);
     };

@@ -7,6 +7,8 @@
 #include "RecordingEvents.h"
 #include "RecordingServerView.h"
 #include "RecordingWindows.h"
+#include "interpreter/InterpreterServices.h"
+#include "interpreter/VariableStore.h"
 #include "session/SessionServices.h"
 #include "session/TServerForm.h"
 
@@ -61,6 +63,8 @@ protected:
     FakeDialogs dialogs;
     RecordingWindows windows{reactor, colors};
     RecordingEvents events;
+    VariableStore variables;
+    InterpreterServices interpreterServices{variables};
     SessionServices services;
     TCustomConsole console{reactor, measurer};
     ConsoleRecorder consoleLines{console, colors};

@@ -53,6 +53,11 @@ void FakeChildHost::ExecuteWithParams(std::string_view params, std::string_view 
                     std::string(text));
 }
 
+bool FakeChildHost::ExecuteEvent(const EventCommand& command) {
+    calls.push_back("ExecuteEvent " + command.Window + " " + command.Line);
+    return true;
+}
+
 bool FakeChildHost::FireEvent(std::string_view event, const EventValues& values) {
     std::string call = std::string(event) + " " + values.Window + " " + values.Text;
     if (!values.Nick.empty() || !values.Address.empty())

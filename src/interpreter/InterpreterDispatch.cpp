@@ -1,0 +1,61 @@
+// What a line does once it is expanded: a built-in command, an alias, a command for the
+// server, or text said to the window.
+#include "base/AsciiCase.h"
+#include "display/CustomConsole.h"
+#include "interpreter/TInterpreter.h"
+#include "session/TServerForm.h"
+#include "ui/OwnText.h"
+#include "ui/TChildForm.h"
+
+#include <exception>
+
+namespace kelrin {
+
+namespace {
+
+constexpr std::string_view kStatusWindowText = "Cannot talk in a status window!";
+
+} // namespace
+
+// Only code names a command: a line whose "/" or command word came from outside is text.
+void TInterpreter::dispatch(std::string_view window, TVarInfo& info, const CommandText& line) {
+    const std::size_t space = std::min(line.text().find(' '), line.size());
+    if (line.isCodeAt(0, "/") && !line.hasLiteral(0, space)) {
+        const std::string word = toLowerAscii(std::string_view(line.text()).substr(1, space - 1));
+        const CommandText params = line.substr(space + 1);
+        if (word.starts_with('['))
+            return;
+        if (const TCommandHandler* handler = m_commands.Find(word))
+            return runCommand(info, *handler, word, params);
+        if (runAlias(window, word, params, info.Connection))
+            return;
+        info.Connection.SendLine(word + " " + params.text(), false);
+        return;
+    }
+    if (!window.empty())
+        say(window, info, line.text());
+    else
+        m_session.Show(13, NamedColor::clError, kStatusWindowText);
+}
+
+// A command that fails ends its own line only.
+void TInterpreter::runCommand(TVarInfo& info, const TCommandHandler& handler,
+                              const std::string& word, const CommandText& params) {
+    try {
+        handler(info, word, params);
+    } catch (const std::exception& error) {
+        m_session.ShowError(error.what());
+    }
+}
+
+void TInterpreter::say(std::string_view window, const TVarInfo& info, const std::string& text) {
+    info.Connection.Say(std::string(window), text);
+    if (!info.Window)
+        return;
+    const TSettings& settings = m_session.Settings();
+    const std::string marked = HighlightOwnText(text, settings.Highlight);
+    info.Window->Console().AddFg(m_session.Color(NamedColor::clMyText),
+                                 OwnEchoLine(info.MyNick, marked, settings.Layout.HideOwnNick));
+}
+
+} // namespace kelrin

@@ -1,0 +1,178 @@
+#include "interpreter/TInterpreter.h"
+
+#include "interpreter/ContextHost.h"
+#include "interpreter/PopupParams.h"
+#include "interpreter/SubstituteParams.h"
+#include "interpreter/WindowFacts.h"
+#include "session/TServerForm.h"
+#include "ui/ServerMainWindow.h"
+#include "ui/TChildForm.h"
+
+namespace kelrin {
+
+namespace {
+
+// Spaces and bars that start the last part of a split line.
+CommandText withoutLeadingBars(const CommandText& part) {
+    std::size_t start = 0;
+    while (start < part.size() && (part.isCodeAt(start, " ") || part.isCodeAt(start, "|")))
+        ++start;
+    return part.substr(start);
+}
+
+} // namespace
+
+TInterpreter::TInterpreter(TServerForm& session, InterpreterServices& services)
+    : m_session(session)
+    , m_services(services)
+    , m_random(std::random_device()()) {
+    Reactor& loop = session.Services().Loop;
+    m_aliasFile.setClock([&loop] { return loop.tickMs(); });
+}
+
+void TInterpreter::RegisterCommand(std::string_view name, TCommandHandler handler) {
+    m_commands.Add(name, std::move(handler));
+}
+
+void TInterpreter::Execute(std::string_view window, std::string_view line, bool evaluate) {
+    Execute(window, CommandText(line), evaluate, m_session.FSock());
+}
+
+void TInterpreter::ExecuteInActiveWindow(std::string_view line) {
+    Execute(ActiveWindowName(), CommandText(line), true, m_session.FSock());
+}
+
+// "//" switches evaluation on; with it, every part before a " |" runs on its own first.
+void TInterpreter::Execute(std::string_view window, const CommandText& line, bool evaluate,
+                           TZeZI& connection) {
+    if (line.empty() || m_unwinding)
+        return;
+    const bool doubled = line.isCodeAt(0, "//");
+    const CommandText rest = doubled ? line.substr(1) : line;
+    evaluate = evaluate || doubled;
+    if (!evaluate) {
+        executeLine(window, rest, false, connection);
+        return;
+    }
+    std::size_t start = 0;
+    for (std::size_t bar = rest.findCode(" |"); bar != CommandText::npos;
+         bar = rest.findCode(" |", start)) {
+        Execute(window, rest.substr(start, bar - start), true, connection);
+        start = bar + 2;
+        if (m_unwinding)
+            return;
+    }
+    executeLine(window, withoutLeadingBars(rest.substr(start)), true, connection);
+}
+
+void TInterpreter::executeLine(std::string_view window, const CommandText& line, bool evaluate,
+                               TZeZI& connection) {
+    if (line.empty())
+        return;
+    TVarInfo info = VarInfo(window, connection);
+    if (!evaluate) {
+        dispatch(window, info, line);
+        return;
+    }
+    try {
+        const Expansion expansion = ExpandIdentifiers(*this, line, info);
+        if (!expansion.halt)
+            dispatch(window, info, expansion.line);
+    } catch (const CommandError& error) {
+        m_session.ShowError(error.what());
+    }
+}
+
+void TInterpreter::ExecuteWithParams(std::string_view params, std::string_view window,
+                                     std::string_view text) {
+    TZeZI& connection = m_session.FSock();
+    const CommandText item(text);
+    std::size_t start = 0;
+    while (start <= item.size() && !m_unwinding) {
+        const std::size_t bar = item.findCode('|', start);
+        const std::size_t end = bar == CommandText::npos ? item.size() : bar;
+        TVarInfo info{connection.CurrentNick(),
+                      std::string(params),
+                      connection.ServerName(),
+                      std::string(window),
+                      m_session,
+                      ContextWindow(m_session, window),
+                      connection};
+        try {
+            const Expansion expansion = ExpandIdentifiers(
+                *this, FillPopupParams(item.substr(start, end - start), params), info);
+            if (!expansion.halt)
+                Execute(window, expansion.line, false, connection);
+        } catch (const CommandError& error) {
+            m_session.ShowError(error.what());
+        }
+        start = end + 1;
+    }
+}
+
+// The values fill the line once, the line is expanded once in the event's context, and the
+// result runs where the event says, so nothing that came with the event is read as code.
+bool TInterpreter::ExecuteEvent(const EventCommand& command) {
+    CommandText line(command.Line);
+    if (command.FillParams) {
+        Substitution filled = SubstituteParams(line, command.Text);
+        if (filled.missingRequired)
+            return false;
+        line = std::move(filled.line);
+    }
+    TZeZI& connection = m_session.FSock();
+    Expansion expansion;
+    try {
+        expansion = ExpandIdentifiers(*this, line, VarInfo(command.Window, connection),
+                                      command.Identifiers);
+    } catch (const CommandError& error) {
+        m_session.ShowError(error.what());
+        return false;
+    }
+    if (expansion.halt)
+        return false;
+    const std::string window = command.Place == EventPlace::Window   ? command.Window
+                               : command.Place == EventPlace::Active ? ActiveWindowName()
+                                                                     : std::string();
+    Execute(window, expansion.line, true, connection);
+    return true;
+}
+
+TVarInfo TInterpreter::VarInfo(std::string_view window, TZeZI& connection) const {
+    TVarInfo info{m_session.MyNick(),  std::string(window), m_session.Data().Network,
+                  std::string(window), m_session,           ContextWindow(m_session, window),
+                  connection};
+    if (isChannelName(window))
+        info.Nick = SelectedNick(info.Window).value_or(" ");
+    return info;
+}
+
+std::string TInterpreter::ActiveWindowName() const {
+    TKelrinForm* active = m_session.Services().Main.ActiveWindow();
+    if (const auto* child = dynamic_cast<const TChildForm*>(active))
+        return child->WindowName();
+    if (const auto* server = dynamic_cast<const TServerForm*>(active))
+        return server->Data().Network;
+    return {};
+}
+
+std::size_t TInterpreter::RandomIndex(std::size_t count) {
+    if (m_services.RandomIndex)
+        return m_services.RandomIndex(count) % count;
+    return std::uniform_int_distribution<std::size_t>(0, count - 1)(m_random);
+}
+
+Expansion ExpandIdentifiers(TInterpreter& interpreter, const CommandText& line,
+                            const TVarInfo& info, const EventIdentifiers& event) {
+    ContextHost host(interpreter, info, event);
+    return ExpandIdentifiers(host, line);
+}
+
+std::function<std::unique_ptr<CommandRunner>(TServerForm&)>
+InterpreterMaker(InterpreterServices& services) {
+    return [&services](TServerForm& session) {
+        return std::make_unique<TInterpreter>(session, services);
+    };
+}
+
+} // namespace kelrin
