@@ -42,6 +42,7 @@ public:
 
     CommandText substr(std::size_t at, std::size_t length = npos) const;
     void append(std::string_view text, bool literal = false);
+    void append(const char* code) { append(std::string_view(code)); }
     void append(char c, bool literal = false);
     void append(const CommandText& other, std::size_t at = 0, std::size_t length = npos);
     void popBack();

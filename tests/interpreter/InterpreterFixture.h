@@ -1,0 +1,29 @@
+#pragma once
+
+#include "SessionFixture.h"
+#include "interpreter/TInterpreter.h"
+
+#include <string>
+
+namespace kelrin::test {
+
+// A logged-in session with its interpreter, a channel #a and the alias file the profile
+// names by default. Commands registered with recordCommand write "NAME params" to ran.
+class InterpreterTest : public SessionTest {
+protected:
+    void SetUp() override;
+
+    TInterpreter& interpreter() { return static_cast<TInterpreter&>(session->Interpreter()); }
+    void recordCommand(const std::string& name);
+    // Aliases.kaf in the data folder; it counts from the next lookup.
+    void writeAliases(const std::string& text);
+    void writeDataFile(const std::string& name, const std::string& text);
+    // The nick list of #a with the entries given, the one at selected (if any) selected.
+    void setNicks(const std::vector<std::string>& entries, int selected = -1);
+    // Flushes the send queue and returns what was sent.
+    Lines sentAfterQueue();
+
+    Lines ran;
+};
+
+} // namespace kelrin::test
