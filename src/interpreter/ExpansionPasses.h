@@ -32,8 +32,9 @@ struct Token {
     bool required = false;
     bool found() const { return at != CommandText::npos; }
 };
-// The first whole code word that is one of names, alone or after "$$" instead of "$"; a word
-// may end where endChars says.
+// The first place where code spells one of names, or the name after "$$" instead of "$",
+// followed by the end of the line or one of endChars. Joining marks may have put text in
+// front of it.
 Token findToken(const CommandText& line, std::initializer_list<std::string_view> names,
                 std::string_view endChars = " ");
 // Up to count words after position at, each after one code space; at moves past them.

@@ -29,9 +29,6 @@ Token findToken(const CommandText& line, std::initializer_list<std::string_view>
                 std::string_view endChars) {
     for (std::size_t at = line.findCode('$'); at != CommandText::npos;
          at = line.findCode('$', at + 1)) {
-        const bool wordStart = at == 0 || line.isCodeAt(at - 1, " ");
-        if (!wordStart)
-            continue;
         const bool doubled = line.isCodeAt(at, "$$");
         if (const std::size_t length = matchingName(line, at + (doubled ? 1 : 0), names, endChars))
             return {at, at + length + (doubled ? 1 : 0), doubled};
