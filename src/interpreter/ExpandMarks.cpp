@@ -2,21 +2,25 @@
 // so a mark never finds the text another one made.
 #include "interpreter/ExpansionPasses.h"
 
+#include <algorithm>
+
 namespace kelrin::expansion {
 
 // "a $+ b" is "ab": the mark goes with the character on each side. At the start of the line
 // there is none before it.
 CommandText joinPlusMarks(const CommandText& line) {
+    std::size_t mark = line.findCode("$+");
+    if (mark == CommandText::npos)
+        return line;
     CommandText out;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (!line.isCodeAt(i, "$+")) {
-            out.append(line, i, 1);
-            continue;
-        }
+    std::size_t from = 0;
+    for (; mark != CommandText::npos; mark = line.findCode("$+", from)) {
+        out.append(line, from, mark - from);
         if (!out.empty())
             out.popBack();
-        i += 2;
+        from = std::min(mark + 3, line.size());
     }
+    out.append(line, from);
     return out;
 }
 
@@ -27,15 +31,17 @@ void dropTrailingSpace(CommandText& line) {
 
 // "$# chan" is "#chan".
 CommandText joinChannelMarks(const CommandText& line) {
+    std::size_t mark = line.findCode("$#");
+    if (mark == CommandText::npos)
+        return line;
     CommandText out;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (!line.isCodeAt(i, "$#")) {
-            out.append(line, i, 1);
-            continue;
-        }
+    std::size_t from = 0;
+    for (; mark != CommandText::npos; mark = line.findCode("$#", from)) {
+        out.append(line, from, mark - from);
         out.append('#');
-        i += 2;
+        from = std::min(mark + 3, line.size());
     }
+    out.append(line, from);
     return out;
 }
 

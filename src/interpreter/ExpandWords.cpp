@@ -45,30 +45,45 @@ bool isRequestWord(std::string_view lowered) {
     return false;
 }
 
-struct WordValue {
-    CommandText value;
-    bool missingRequired = false;
-};
+// An empty value drops the word.
+void appendValue(CommandText& out, std::string_view value, bool literal) {
+    if (value.empty())
+        return;
+    out.append(value, literal);
+    out.append(' ');
+}
 
-WordValue codeWordValue(ExpansionHost& host, std::string_view word) {
-    if (std::optional<std::string> escaped = escape(word))
-        return {CommandText::literal(*escaped)};
-    if (word == "#")
-        return {CommandText::literal(host.Audience())};
-    if (!word.starts_with('$'))
-        return {CommandText(word)};
+// A mark or request stays as code for the later passes; anything else is an identifier or
+// a variable, whose value is literal. False when the word was required ("$$name") and its
+// value is empty.
+bool appendDollarWord(ExpansionHost& host, std::string_view word, CommandText& out) {
     const std::string lowered = toLowerAscii(word);
     const bool required = lowered.size() > 2 && lowered.starts_with("$$");
     const std::string_view name = std::string_view(lowered).substr(required ? 1 : 0);
-    if (name == "$+" || name == "$#")
-        return {CommandText(name)};
-    if (isRequestWord(name))
-        return {CommandText(lowered)};
-    if (name.find("$?=") != std::string_view::npos)
-        return {CommandText(word)};
-    std::string value = host.Value(name.substr(1));
-    const bool missing = required && value.empty();
-    return {CommandText::literal(value), missing};
+    if (name == "$+" || name == "$#") {
+        appendValue(out, name, false);
+    } else if (isRequestWord(name)) {
+        appendValue(out, lowered, false);
+    } else if (name.find("$?=") != std::string_view::npos) {
+        appendValue(out, word, false);
+    } else {
+        const std::string value = host.Value(name.substr(1));
+        appendValue(out, value, true);
+        return !(required && value.empty());
+    }
+    return true;
+}
+
+bool appendCodeWord(ExpansionHost& host, std::string_view word, CommandText& out) {
+    if (std::optional<std::string> escaped = escape(word))
+        appendValue(out, *escaped, true);
+    else if (word == "#")
+        appendValue(out, host.Audience(), true);
+    else if (!word.starts_with('$'))
+        appendValue(out, word, false);
+    else
+        return appendDollarWord(host, word, out);
+    return true;
 }
 
 } // namespace
@@ -78,15 +93,13 @@ bool expandWords(ExpansionHost& host, const CommandText& line, CommandText& out)
     forEachCodeWord(line, [&](std::size_t at, std::size_t length) {
         if (length == 0)
             return;
-        const WordValue word =
-            line.hasLiteral(at, length)
-                ? WordValue{line.substr(at, length)}
-                : codeWordValue(host, std::string_view(line.text()).substr(at, length));
-        satisfied = satisfied && !word.missingRequired;
-        if (word.value.empty())
+        if (line.hasLiteral(at, length)) {
+            out.append(line, at, length);
+            out.append(' ');
             return;
-        out.append(word.value);
-        out.append(' ');
+        }
+        satisfied = appendCodeWord(host, std::string_view(line.text()).substr(at, length), out) &&
+                    satisfied;
     });
     return satisfied;
 }

@@ -12,14 +12,6 @@ namespace kelrin {
 
 namespace {
 
-// Spaces and bars that start the last part of a split line.
-CommandText withoutLeadingBars(const CommandText& part) {
-    std::size_t start = 0;
-    while (start < part.size() && (part.isCodeAt(start, " ") || part.isCodeAt(start, "|")))
-        ++start;
-    return part.substr(start);
-}
-
 } // namespace
 
 TInterpreter::TInterpreter(TServerForm& session, InterpreterServices& services)
@@ -42,27 +34,37 @@ void TInterpreter::ExecuteInActiveWindow(std::string_view line) {
     Execute(ActiveWindowName(), CommandText(line), true, m_session.FSock());
 }
 
-// "//" switches evaluation on; with it, every part before a " |" runs on its own first.
+// "//" switches evaluation on.
 void TInterpreter::Execute(std::string_view window, const CommandText& line, bool evaluate,
                            TZeZI& connection) {
     if (line.empty() || m_unwinding)
         return;
-    const bool doubled = line.isCodeAt(0, "//");
-    const CommandText rest = doubled ? line.substr(1) : line;
-    evaluate = evaluate || doubled;
-    if (!evaluate) {
-        executeLine(window, rest, false, connection);
-        return;
-    }
+    if (line.isCodeAt(0, "//"))
+        executeParts(window, line.substr(1), connection);
+    else if (evaluate)
+        executeParts(window, line, connection);
+    else
+        executeLine(window, line, false, connection);
+}
+
+// Every part before a " |" runs on its own first; the last loses the spaces and bars it
+// starts with.
+void TInterpreter::executeParts(std::string_view window, const CommandText& line,
+                                TZeZI& connection) {
     std::size_t start = 0;
-    for (std::size_t bar = rest.findCode(" |"); bar != CommandText::npos;
-         bar = rest.findCode(" |", start)) {
-        Execute(window, rest.substr(start, bar - start), true, connection);
+    for (std::size_t bar = line.findCode(" |"); bar != CommandText::npos;
+         bar = line.findCode(" |", start)) {
+        Execute(window, line.substr(start, bar - start), true, connection);
         start = bar + 2;
         if (m_unwinding)
             return;
     }
-    executeLine(window, withoutLeadingBars(rest.substr(start)), true, connection);
+    while (start < line.size() && (line.isCodeAt(start, " ") || line.isCodeAt(start, "|")))
+        ++start;
+    if (start == 0)
+        executeLine(window, line, true, connection);
+    else
+        executeLine(window, line.substr(start), true, connection);
 }
 
 void TInterpreter::executeLine(std::string_view window, const CommandText& line, bool evaluate,

@@ -61,6 +61,7 @@ public:
     std::size_t RandomIndex(std::size_t count);
 
 private:
+    void executeParts(std::string_view window, const CommandText& line, TZeZI& connection);
     void executeLine(std::string_view window, const CommandText& line, bool evaluate,
                      TZeZI& connection);
     void dispatch(std::string_view window, TVarInfo& info, const CommandText& line);
