@@ -37,8 +37,8 @@ struct BenchSession {
         session->StartConnecting();
         reactor.runPending();
         stream = network.lastStream();
-        for (const char* line : {":irc.test 001 me :Welcome", ":irc.test 376 me :End of MOTD",
-                                 ":me!u@h JOIN :#bench"})
+        for (const char* line :
+             {":irc.test 001 me :Welcome", ":irc.test 376 me :End of MOTD", ":me!u@h JOIN :#bench"})
             stream->sendLine(line);
         reactor.runPending();
         windows.find("#bench")->nicks.entries = {"@carl", "bob"};
@@ -60,9 +60,18 @@ struct BenchSession {
     RecordingWindows windows{reactor, colors};
     VariableStore variables;
     InterpreterServices interpreterServices{variables};
-    SessionServices services{reactor, network, folders, main,
-                             dialogs, dialogs, colors,  formats,
-                             logs,    windows, InterpreterMaker(interpreterServices), {}};
+    SessionServices services{reactor,
+                             network,
+                             folders,
+                             main,
+                             dialogs,
+                             dialogs,
+                             colors,
+                             formats,
+                             logs,
+                             windows,
+                             InterpreterMaker(interpreterServices),
+                             {}};
     TCustomConsole console{reactor, measurer};
     RecordingServerView view;
     FakeInputLine input;

@@ -138,6 +138,20 @@ TEST_F(HeadlessClientTest, AnIrcLinkArgumentOpensItsServerAndJoinsItsChannel) {
     EXPECT_EQ(server->takeWrittenLines().back(), "join #kelrin");
 }
 
+TEST_F(HeadlessClientTest, TypedLinesRunThroughTheInterpreterWithPromptsAnswered) {
+    writeFileAtomically(temp / "Aliases.kaf", "HI:/notice $1 hi from $me\xFF\n");
+    options.Answers = {"Ann"};
+    start();
+    receive({":irc.test 001 me :Welcome"});
+    take();
+    server->takeWrittenLines();
+    client->Typed("//echo $?=\"Your name\" $+ ! | /hi bob");
+    client->Typed("//echo $?=\"Again\"");
+    EXPECT_EQ(server->takeWrittenLines(), (Lines{"echo Ann!", "notice bob hi from me"}));
+    EXPECT_EQ(take(), (Lines{"*irc.test\t@prompt\tInput\tYour name\tAnn",
+                             "*irc.test\t@prompt\tInput\tAgain\t"}));
+}
+
 TEST_F(HeadlessClientTest, WithoutAutoconnectTheServerWindowWaits) {
     writeFileAtomically(temp / "default.kpf", "[Main]\nServer=irc.test\nNick1=me\n");
     client = std::make_unique<HeadlessClient>(
