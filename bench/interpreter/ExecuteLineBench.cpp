@@ -13,6 +13,8 @@
 #include "interpreter/TInterpreter.h"
 #include "interpreter/VariableStore.h"
 #include "session/TServerForm.h"
+#include "ui/NickList.h"
+#include "ui/TChildForm.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,8 +43,10 @@ struct BenchSession {
              {":irc.test 001 me :Welcome", ":irc.test 376 me :End of MOTD", ":me!u@h JOIN :#bench"})
             stream->sendLine(line);
         reactor.runPending();
-        windows.find("#bench")->nicks.entries = {"@carl", "bob"};
-        windows.find("#bench")->nicks.selected = {0};
+        NickList& nicks = session->FindWindow("#bench")->Nicks();
+        nicks.AddNames("@carl bob", session->PrefixChars());
+        nicks.EndNames();
+        nicks.Select(nicks.RowOf(*nicks.Find("carl")));
     }
     ~BenchSession() { session.reset(); }
 

@@ -10,9 +10,7 @@
 
 namespace kelrin {
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 TInterpreter::TInterpreter(TServerForm& session, InterpreterServices& services)
     : m_session(session)

@@ -101,7 +101,7 @@ TEST_F(ExecuteTest, HandlersGetTheContextWordAndParameters) {
                            info.Audience + "|" + (info.Window ? info.Window->WindowName() : "-") +
                            "|" + word + "|" + params.text());
         });
-    setNicks({"@carl", "bob"}, 0);
+    setNicks("@carl bob", "carl");
     interpreter().Execute("#a", "/SHOW  two  spaces", false);
     interpreter().Execute("bob", "/show", false);
     interpreter().Execute("", "/show x", false);

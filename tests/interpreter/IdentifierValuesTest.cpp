@@ -29,7 +29,7 @@ TEST_F(IdentifierValuesTest, TheTableKnowsEveryIdentifier) {
 }
 
 TEST_F(IdentifierValuesTest, ValuesOfTheSessionAndTheWindow) {
-    setNicks({"@carl", "bob"}, 0);
+    setNicks("@carl bob", "carl");
     session->FindWindow("#a")->SetTopic("all about $me");
     session->Data().UserModes = "iw";
     session->Data().DCCAddress = "10.0.0.5";
@@ -64,9 +64,9 @@ TEST_F(IdentifierValuesTest, DatesAndTimesFromTheLoopsClock) {
 }
 
 TEST_F(IdentifierValuesTest, NickIsTheSelectedEntryOrASpace) {
-    setNicks({"bob", "@carl"}, 1);
+    setNicks("bob @carl", "carl");
     interpreter().Execute("#a", "//msg $nick hi", false);
-    setNicks({"bob", "@carl"});
+    setNicks("bob @carl");
     interpreter().Execute("#a", "//msg $nick hi", false);
     EXPECT_EQ(sent(), (Lines{"msg carl hi", "msg   hi"}));
 }

@@ -1,6 +1,8 @@
 #include "InterpreterFixture.h"
 
 #include "base/AtomicFile.h"
+#include "ui/NickList.h"
+#include "ui/TChildForm.h"
 
 namespace kelrin::test {
 
@@ -29,12 +31,12 @@ void InterpreterTest::writeDataFile(const std::string& name, const std::string& 
     reactor.advance(1);
 }
 
-void InterpreterTest::setNicks(const std::vector<std::string>& entries, int selected) {
-    FakeNickList& nicks = windows.find("#a")->nicks;
-    nicks.entries = entries;
-    nicks.selected.clear();
-    if (selected >= 0)
-        nicks.selected.insert(static_cast<std::size_t>(selected));
+void InterpreterTest::setNicks(const std::string& names, const std::string& selected) {
+    NickList& nicks = session->FindWindow("#a")->Nicks();
+    nicks.AddNames(names, session->PrefixChars());
+    nicks.EndNames();
+    if (const NickListEntry* entry = nicks.Find(selected))
+        nicks.Select(nicks.RowOf(*entry));
 }
 
 Lines InterpreterTest::sentAfterQueue() {

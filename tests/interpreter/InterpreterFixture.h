@@ -18,8 +18,9 @@ protected:
     // Aliases.kaf in the data folder; it counts from the next lookup.
     void writeAliases(const std::string& text);
     void writeDataFile(const std::string& name, const std::string& text);
-    // The nick list of #a with the entries given, the one at selected (if any) selected.
-    void setNicks(const std::vector<std::string>& entries, int selected = -1);
+    // The members of #a as a NAMES reply lists them, the one named selected (if any)
+    // selected in its nick list.
+    void setNicks(const std::string& names, const std::string& selected = "");
     // Flushes the send queue and returns what was sent.
     Lines sentAfterQueue();
 
