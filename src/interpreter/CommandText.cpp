@@ -91,11 +91,6 @@ void CommandText::popBack() {
         m_marks.pop_back();
 }
 
-void CommandText::clear() {
-    m_text.clear();
-    m_marks.clear();
-}
-
 bool CommandText::operator==(const CommandText& other) const {
     if (m_text != other.m_text)
         return false;

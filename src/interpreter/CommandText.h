@@ -46,7 +46,6 @@ public:
     void append(char c, bool literal = false);
     void append(const CommandText& other, std::size_t at = 0, std::size_t length = npos);
     void popBack();
-    void clear();
 
     bool operator==(const CommandText& other) const;
 

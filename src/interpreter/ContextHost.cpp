@@ -59,9 +59,10 @@ std::string ContextHost::Value(std::string_view name) {
 std::optional<std::string> ContextHost::ChooseFile(std::string_view defaultPath,
                                                    std::string_view title) {
     Dialogs& dialogs = m_interpreter.Session().Services().Prompts;
+    const LifetimeGuard::Token session = m_interpreter.Session().Token();
     const std::optional<std::filesystem::path> chosen =
         dialogs.OpenFileName(fileOptions(defaultPath, title));
-    if (!chosen)
+    if (!chosen || !session.alive())
         return std::nullopt;
     return chosen->string();
 }
@@ -100,8 +101,12 @@ std::vector<std::string> ContextHost::ReadLines(const NamedFile& file) {
     return linesOf(contents.bytes);
 }
 
+// A session closed while the prompt was open ends the line as a cancel does.
 std::optional<std::string> ContextHost::Prompt(std::string_view text) {
-    return m_interpreter.Session().Services().Prompts.AskText("Input", std::string(text), "");
+    const LifetimeGuard::Token session = m_interpreter.Session().Token();
+    std::optional<std::string> answer =
+        m_interpreter.Session().Services().Prompts.AskText("Input", std::string(text), "");
+    return session.alive() ? answer : std::nullopt;
 }
 
 } // namespace kelrin

@@ -104,17 +104,17 @@ bool readLine(ExpansionHost& host, CommandText& line) {
         return true;
     std::size_t end = token.end;
     std::vector<CommandText> words = takeWords(line, end, 1);
-    std::optional<std::size_t> number;
+    std::size_t number = 0; // none: lines count from 1
     if (!words.empty() && equalsIgnoreCase(words.front().text(), "-l")) {
         words = takeWords(line, end, 2);
-        number = lineNumber(wordText(words, 0));
+        number = lineNumber(wordText(words, 0)).value_or(0);
         words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(!words.empty()));
     }
     const std::vector<std::string> lines = host.ReadLines(namedFile(words, 0));
     std::string value;
     if (!lines.empty()) {
-        const bool listed = number && *number >= 1 && *number <= lines.size();
-        value = lines[listed ? *number - 1 : host.RandomIndex(lines.size())];
+        const bool listed = number >= 1 && number <= lines.size();
+        value = lines[listed ? number - 1 : host.RandomIndex(lines.size())];
     }
     if (token.required && value.empty())
         return false;

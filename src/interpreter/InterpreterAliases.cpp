@@ -32,12 +32,14 @@ bool TInterpreter::runAlias(std::string_view window, std::string_view word,
     }
     struct Nesting {
         TInterpreter& interpreter;
+        LifetimeGuard::Token session;
         explicit Nesting(TInterpreter& owner)
-            : interpreter(owner) {
+            : interpreter(owner)
+            , session(owner.m_session.Token()) {
             ++interpreter.m_aliasDepth;
         }
         ~Nesting() {
-            if (--interpreter.m_aliasDepth == 0)
+            if (session.alive() && --interpreter.m_aliasDepth == 0)
                 interpreter.m_unwinding = false;
         }
     } nesting(*this);
@@ -53,9 +55,10 @@ void TInterpreter::runAliasBody(std::string_view window, std::string_view body,
         Execute(window, CommandText(lines.lines.front()), true, connection);
         return;
     }
+    const LifetimeGuard::Token session = m_session.Token();
     for (std::string_view piece : lines.lines) {
         const Substitution filled = SubstituteParams(CommandText(piece), params.text());
-        if (filled.missingRequired || m_unwinding)
+        if (filled.missingRequired || !session.alive() || m_unwinding)
             return;
         Execute(window, filled.line, true, connection);
     }

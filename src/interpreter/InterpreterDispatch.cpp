@@ -41,10 +41,12 @@ void TInterpreter::dispatch(std::string_view window, TVarInfo& info, const Comma
 // A command that fails ends its own line only.
 void TInterpreter::runCommand(TVarInfo& info, const TCommandHandler& handler,
                               const std::string& word, const CommandText& params) {
+    const LifetimeGuard::Token session = m_session.Token();
     try {
         handler(info, word, params);
     } catch (const std::exception& error) {
-        m_session.ShowError(error.what());
+        if (session.alive())
+            m_session.ShowError(error.what());
     }
 }
 

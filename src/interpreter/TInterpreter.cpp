@@ -24,8 +24,10 @@ void TInterpreter::RegisterCommand(std::string_view name, TCommandHandler handle
     m_commands.Add(name, std::move(handler));
 }
 
+// The entry points copy what they are given: a prompt lets the loop run, and the window
+// whose name or line they were handed may close meanwhile.
 void TInterpreter::Execute(std::string_view window, std::string_view line, bool evaluate) {
-    Execute(window, CommandText(line), evaluate, m_session.FSock());
+    Execute(std::string(window), CommandText(line), evaluate, m_session.FSock());
 }
 
 void TInterpreter::ExecuteInActiveWindow(std::string_view line) {
@@ -46,15 +48,16 @@ void TInterpreter::Execute(std::string_view window, const CommandText& line, boo
 }
 
 // Every part before a " |" runs on its own first; the last loses the spaces and bars it
-// starts with.
+// starts with. Nothing of the session is touched once it is gone.
 void TInterpreter::executeParts(std::string_view window, const CommandText& line,
                                 TZeZI& connection) {
+    const LifetimeGuard::Token session = m_session.Token();
     std::size_t start = 0;
     for (std::size_t bar = line.findCode(" |"); bar != CommandText::npos;
          bar = line.findCode(" |", start)) {
         Execute(window, line.substr(start, bar - start), true, connection);
         start = bar + 2;
-        if (m_unwinding)
+        if (!session.alive() || m_unwinding)
             return;
     }
     while (start < line.size() && (line.isCodeAt(start, " ") || line.isCodeAt(start, "|")))
@@ -74,21 +77,27 @@ void TInterpreter::executeLine(std::string_view window, const CommandText& line,
         dispatch(window, info, line);
         return;
     }
+    const LifetimeGuard::Token session = m_session.Token();
     try {
         const Expansion expansion = ExpandIdentifiers(*this, line, info);
-        if (!expansion.halt)
-            dispatch(window, info, expansion.line);
+        if (expansion.halt || !session.alive())
+            return;
+        info.Window = ContextWindow(m_session, window);
+        dispatch(window, info, expansion.line);
     } catch (const CommandError& error) {
         m_session.ShowError(error.what());
     }
 }
 
-void TInterpreter::ExecuteWithParams(std::string_view params, std::string_view window,
+void TInterpreter::ExecuteWithParams(std::string_view paramsGiven, std::string_view windowGiven,
                                      std::string_view text) {
+    const std::string params(paramsGiven);
+    const std::string window(windowGiven);
+    const LifetimeGuard::Token session = m_session.Token();
     TZeZI& connection = m_session.FSock();
     const CommandText item(text);
     std::size_t start = 0;
-    while (start <= item.size() && !m_unwinding) {
+    while (start <= item.size() && session.alive() && !m_unwinding) {
         const std::size_t bar = item.findCode('|', start);
         const std::size_t end = bar == CommandText::npos ? item.size() : bar;
         TVarInfo info{connection.CurrentNick(),
@@ -101,7 +110,7 @@ void TInterpreter::ExecuteWithParams(std::string_view params, std::string_view w
         try {
             const Expansion expansion = ExpandIdentifiers(
                 *this, FillPopupParams(item.substr(start, end - start), params), info);
-            if (!expansion.halt)
+            if (!expansion.halt && session.alive())
                 Execute(window, expansion.line, false, connection);
         } catch (const CommandError& error) {
             m_session.ShowError(error.what());
@@ -121,6 +130,7 @@ bool TInterpreter::ExecuteEvent(const EventCommand& command) {
         line = std::move(filled.line);
     }
     TZeZI& connection = m_session.FSock();
+    const LifetimeGuard::Token session = m_session.Token();
     Expansion expansion;
     try {
         expansion = ExpandIdentifiers(*this, line, VarInfo(command.Window, connection),
@@ -129,7 +139,7 @@ bool TInterpreter::ExecuteEvent(const EventCommand& command) {
         m_session.ShowError(error.what());
         return false;
     }
-    if (expansion.halt)
+    if (expansion.halt || !session.alive())
         return false;
     const std::string window = command.Place == EventPlace::Window   ? command.Window
                                : command.Place == EventPlace::Active ? ActiveWindowName()
