@@ -171,6 +171,7 @@ public:
     }
     std::optional<TColor> PickColor() override { return std::nullopt; }
     void OpenDocument(const std::filesystem::path&) override {}
+    void OpenUrl(const std::string&) override {}
 };
 
 class NullMainWindow : public ServerMainWindow {

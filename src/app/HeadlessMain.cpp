@@ -2,6 +2,7 @@
 #include "StdinLines.h"
 #include "TerminationSignals.h"
 #include "app/headless/HeadlessClient.h"
+#include "platform/qt/ErrorReportingApplication.h"
 #include "platform/qt/QtNetwork.h"
 #include "platform/qt/QtReactor.h"
 
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
     }
     const kelrin::HeadlessOptions& options = parsed.Options;
 
-    QCoreApplication application(argc, argv);
+    kelrin::ErrorReportingApplication<QCoreApplication> application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kelrin-headless"));
     const std::filesystem::path program = QCoreApplication::applicationDirPath().toStdString();
     kelrin::Folders folders = options.DataDir ? kelrin::Folders(program, *options.DataDir)
@@ -39,11 +40,6 @@ int main(int argc, char** argv) {
     kelrin::QtReactor reactor;
     kelrin::QtNetwork network;
     kelrin::HeadlessClient client(reactor, network, folders, options, printLine);
-    std::string error;
-    if (!client.Start(error)) {
-        std::cerr << error << '\n';
-        return 2;
-    }
     // Leaving runs from the loop, never from inside a handler that is still at work.
     const auto leave = [&] {
         reactor.post([&] {
@@ -51,6 +47,14 @@ int main(int argc, char** argv) {
             QCoreApplication::quit();
         });
     };
+    client.OnClose = leave;
+    application.setReport([&](const std::string& message) {
+        if (client.Running())
+            client.Form().ShowException(message);
+        else
+            std::cerr << message << '\n';
+    });
+    client.Start();
     kelrin::TerminationSignals termination(leave);
     kelrin::StdinLines input(
         [&](const std::string& line) {

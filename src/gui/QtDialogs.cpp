@@ -104,4 +104,9 @@ void QtDialogs::OpenDocument(const std::filesystem::path& file) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(qtPath(file)));
 }
 
+// A bare "www.example.org" becomes an http link, as a browser's address bar would take it.
+void QtDialogs::OpenUrl(const std::string& url) {
+    QDesktopServices::openUrl(QUrl::fromUserInput(fromBytes(url)));
+}
+
 } // namespace kelrin

@@ -29,6 +29,7 @@ public:
     std::optional<TColor> PickColor() override;
     void ShowError(const std::string& text) override;
     void OpenDocument(const std::filesystem::path& file) override;
+    void OpenUrl(const std::string& url) override;
 
 private:
     std::optional<std::filesystem::path> askFile(const FileDialogOptions& options, bool save);

@@ -55,6 +55,11 @@ void TServerForm::Show() {
     setShown(true);
 }
 
+void TServerForm::BringToFront() {
+    m_view.bringToFront();
+    m_inputView.focus();
+}
+
 void TServerForm::Activate() {
     clearActivity();
     mainWindow().WindowActivated(*this);

@@ -70,6 +70,9 @@ public:
     SessionData& Data() { return m_data; }
     const SessionData& Data() const { return m_data; }
     const SessionServices& Services() const { return m_services; }
+    // What the session's child windows are given; DCC chat windows the main window opens
+    // for the session get the same.
+    const ChildWindowServices& ChildServices() const { return m_childServices; }
     TCustomConsole& Console() const { return m_console; }
     ServerWindowView& View() const { return m_view; }
     InputLine& Input() { return m_input; }
@@ -175,6 +178,7 @@ public:
 
     // Activation and closing.
     void Show();
+    void BringToFront();
     void Activate();
     // The DCC question; false keeps the window and its connection.
     bool CanClose();

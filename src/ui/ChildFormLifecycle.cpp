@@ -85,7 +85,10 @@ void TChildForm::Closing() {
     m_closed = true;
     if (m_kind == TWindowKind::wtChannel && !m_parted)
         m_server.PartChannel(m_windowName, settings().Main.PartMsg);
-    if (m_kind != TWindowKind::wtDCCChat)
+    // A chat window belongs to the main window's list of chats, not to the session's table.
+    if (m_kind == TWindowKind::wtDCCChat)
+        mainWindow().WindowClosed(*this);
+    else
         m_server.ChildClosed(*this);
 }
 

@@ -22,6 +22,7 @@ struct ServerWindowRequest {
     std::string Channel; // joined once logged in; empty for none
     ServerIdentity Identity;
     bool Connect = true;
+    bool Tls = false;
 };
 
 } // namespace kelrin

@@ -17,19 +17,24 @@ using Lines = std::vector<std::string>;
 class HeadlessClientTest : public testing::Test {
 protected:
     HeadlessClientTest() {
-        writeFileAtomically(temp / "default.kpf",
-                            "[Main]\nServer=irc.test\nPort=6667\nAutoconnect=1\nNick1=me\n");
+        writeFileAtomically(
+            temp / "default.kpf",
+            "[Main]\nServer=irc.test\nPort=6667\nAutoconnect=1\nNick1=me\nNick2=me_\n");
         writeFileAtomically(temp / "kelrin.fmt", "Joined Channel=Now talking in %s\n");
+        writeFileAtomically(temp / "autoconn.ini", "default.kpf\n");
         network.acceptConnections("irc.test", 6667);
     }
 
-    void start() {
+    void startClient() {
         client = std::make_unique<HeadlessClient>(
             reactor, network, folders, options,
             [this](const std::string& line) { printed.push_back(line); });
-        std::string error;
-        ASSERT_TRUE(client->Start(error)) << error;
+        client->Start();
         reactor.runPending();
+    }
+
+    void start() {
+        startClient();
         server = network.lastStream();
         ASSERT_NE(server, nullptr);
     }
@@ -154,14 +159,41 @@ TEST_F(HeadlessClientTest, TypedLinesRunThroughTheInterpreterWithPromptsAnswered
 
 TEST_F(HeadlessClientTest, WithoutAutoconnectTheServerWindowWaits) {
     writeFileAtomically(temp / "default.kpf", "[Main]\nServer=irc.test\nNick1=me\n");
-    client = std::make_unique<HeadlessClient>(
-        reactor, network, folders, options,
-        [this](const std::string& line) { printed.push_back(line); });
-    std::string error;
-    ASSERT_TRUE(client->Start(error));
-    reactor.runPending();
+    startClient();
     EXPECT_TRUE(network.attempts().empty());
     EXPECT_EQ(take(), (Lines{"*irc.test\t@open\tserver", "*irc.test\t@caption\tLocal"}));
+}
+
+// Without autoconn.ini the connection dialog is a prompt: the words typed replace the
+// proposed host, port, nick and alternate nick in turn.
+TEST_F(HeadlessClientTest, TheConnectionPromptOpensTheServerAnswered) {
+    std::filesystem::remove(temp / "autoconn.ini");
+    network.acceptConnections("other.test", 7000);
+    options.Answers = {"other.test 7000 bob"};
+    startClient();
+    reactor.advance(TMainForm::kConnectionDelayMs);
+    const Lines printedLines = take();
+    ASSERT_GE(printedLines.size(), 2u);
+    EXPECT_EQ(printedLines[0], "\t@prompt\tNew server connection\tServer, port, nickname and "
+                               "alternate nickname\tother.test 7000 bob");
+    EXPECT_EQ(printedLines[1], "*other.test\t@open\tserver");
+    server = network.lastStream();
+    ASSERT_NE(server, nullptr);
+    EXPECT_EQ(server->takeWrittenLines(),
+              (Lines{"NICK bob", "USER bob KelrinUser LOCALHOST :Kelrin IRC"}));
+    const std::string profile = readWholeFile(temp / "default.kpf").bytes;
+    EXPECT_NE(profile.find("Server=other.test"), std::string::npos);
+    EXPECT_NE(profile.find("Nick2=me_"), std::string::npos) << profile;
+}
+
+TEST_F(HeadlessClientTest, ACancelledConnectionPromptOpensNothing) {
+    std::filesystem::remove(temp / "autoconn.ini");
+    startClient();
+    reactor.advance(TMainForm::kConnectionDelayMs);
+    EXPECT_EQ(take(), (Lines{"\t@prompt\tNew server connection\tServer, port, nickname and "
+                             "alternate nickname\t"}));
+    EXPECT_TRUE(network.attempts().empty());
+    EXPECT_TRUE(client->Running());
 }
 
 } // namespace

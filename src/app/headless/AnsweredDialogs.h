@@ -29,8 +29,9 @@ public:
     std::optional<std::filesystem::path> SaveFileName(const FileDialogOptions& options) override;
     std::optional<std::filesystem::path> OpenFileName(const FileDialogOptions& options) override;
     std::optional<TColor> PickColor() override;
-    // There is no desktop to open a file on.
+    // There is no desktop to open a file or a link on.
     void OpenDocument(const std::filesystem::path&) override {}
+    void OpenUrl(const std::string&) override {}
 
 private:
     std::optional<std::string> next();

@@ -1,27 +1,12 @@
 #include "app/headless/HeadlessClient.h"
 
-#include "config/ServerList.h"
-#include "config/StartupFolders.h"
-#include "config/TSettings.h"
 #include "interpreter/TInterpreter.h"
-#include "ui/IrcLink.h"
-
-#include <charconv>
 
 namespace kelrin {
 
 namespace {
 
 constexpr TColor kNameTag = 0x7F000000;
-
-// The first port of a port list; 6667 when it names none.
-int firstPort(std::string_view ports) {
-    int port = 0;
-    const auto [end, error] = std::from_chars(ports.data(), ports.data() + ports.size(), port);
-    if (error != std::errc() || end == ports.data() || port < 1 || port > 65535)
-        return 6667;
-    return port;
-}
 
 std::string withoutWindowPrefix(std::string_view line, std::string_view& window) {
     const std::size_t space = line.find(' ');
@@ -48,96 +33,34 @@ std::string_view HeadlessClient::ColorName(TColor color) {
 HeadlessClient::HeadlessClient(Reactor& reactor, Network& network, Folders folders,
                                const HeadlessOptions& options, TextOutput::Sink sink)
     : m_reactor(reactor)
+    , m_network(network)
     , m_folders(std::move(folders))
     , m_options(options)
     , m_output(options.Format, std::move(sink), &HeadlessClient::ColorName)
     , m_colors(NameTags())
-    , m_logs(reactor)
-    , m_main(reactor, m_output)
     , m_dialogs(m_output, options.Answers, [this] { return m_main.ActiveName(); })
+    , m_main(reactor, m_output, m_dialogs)
     , m_windows(reactor, m_main, m_output)
-    , m_services{reactor,
-                 network,
-                 m_folders,
-                 m_main,
-                 m_dialogs,
-                 m_dialogs,
-                 m_colors,
-                 m_formats,
-                 m_logs,
-                 m_windows,
-                 InterpreterMaker(m_interpreterServices),
-                 {}} {
-    m_main.SetOpenServer([this](const ServerWindowRequest& request) { openRequested(request); });
+    , m_servers(m_main, m_output) {
+    m_main.OnClose = [this] {
+        if (OnClose)
+            OnClose();
+    };
 }
 
+// The windows go with the main window, before the views they print through.
 HeadlessClient::~HeadlessClient() {
-    m_servers.clear();
+    m_form.reset();
 }
 
-TServerFormParams HeadlessClient::profileServer(const std::filesystem::path& profile,
-                                                bool& connect) const {
-    TSettings settings(m_folders);
-    settings.Load(profile);
-    const IdentitySettings& identity = settings.Identity;
-    TServerFormParams params;
-    params.Profile = profile;
-    const ServerEntry entry = parseServerEntry(identity.Server + ":" + identity.Port);
-    params.Host = entry.host;
-    params.Tls = entry.tls;
-    params.Port = firstPort(entry.ports);
-    params.User = {identity.Nick1, identity.Nick2, identity.Pass, identity.RealName,
-                   identity.Email};
-    params.Network = identity.Network;
-    connect = identity.Autoconnect;
-    return params;
-}
-
-TextServerWindow& HeadlessClient::openServer(const TServerFormParams& params, bool connect) {
-    m_servers.push_back(std::make_unique<TextServerWindow>(m_services, m_main, m_output, params));
-    TServerForm& session = m_servers.back()->Session();
-    session.Show();
-    session.Activate();
-    if (connect)
-        session.StartConnecting();
-    return *m_servers.back();
-}
-
-void HeadlessClient::openRequested(const ServerWindowRequest& request) {
-    bool connect = false;
-    TServerFormParams params = profileServer(request.Profile, connect);
-    params.Host = request.Host;
-    params.Port = request.Port;
-    params.Channel = request.Channel;
-    params.Tls = false;
-    const ServerIdentity& identity = request.Identity;
-    params.User = {identity.Nick, identity.AlternateNick, identity.Password, identity.RealName,
-                   identity.UserName};
-    params.Network.clear();
-    openServer(params, request.Connect);
-}
-
-bool HeadlessClient::Start(std::string& error) {
-    m_formats.LoadFormats(m_folders);
-    const StartupFolders startup = resolveStartupFolders(
-        m_folders, [this](const std::string& message) { m_dialogs.ShowError(message); });
-    bool connect = false;
-    TServerFormParams params = profileServer(startup.profile, connect);
-    if (!m_options.Argument.empty()) {
-        if (!m_options.Argument.starts_with("irc://")) {
-            error = "Only an irc://host[:port]/channel link is taken: " + m_options.Argument;
-            return false;
-        }
-        const IrcLink link = ParseIrcLink(std::string_view(m_options.Argument).substr(6));
-        params.Host = link.Host;
-        params.Port = link.Port;
-        params.Channel = link.Channel;
-        params.Tls = false;
-        params.Network.clear();
-        connect = true;
-    }
-    openServer(params, connect);
-    return true;
+void HeadlessClient::Start() {
+    MainFormServices services{m_reactor, m_network, m_folders, m_dialogs,
+                              m_dialogs, m_servers, m_windows};
+    services.MakeInterpreter = InterpreterMaker(m_interpreterServices);
+    services.FixedColors = &m_colors;
+    m_form = std::make_unique<TMainForm>(services, m_main);
+    m_main.SetForm(m_form.get());
+    m_form->FirstShow(m_options.Argument);
 }
 
 void HeadlessClient::Typed(const std::string& line) {
@@ -160,9 +83,8 @@ void HeadlessClient::Typed(const std::string& line) {
 }
 
 void HeadlessClient::Shutdown() {
-    for (const auto& server : m_servers)
-        server->Session().Close();
-    m_servers.clear();
+    if (m_form)
+        m_form->Close();
 }
 
 } // namespace kelrin

@@ -1,32 +1,60 @@
 #include "app/headless/HeadlessMainWindow.h"
 
+#include "app/headless/AnsweredDialogs.h"
+#include "app/headless/TextOutput.h"
 #include "base/AsciiCase.h"
-#include "session/TServerForm.h"
-#include "ui/ChildWindowHost.h"
-#include "ui/TChildForm.h"
-#include "ui/WindowKind.h"
+#include "base/WordSplitter.h"
+#include "shell/TMainForm.h"
 
 #include <algorithm>
 
 namespace kelrin {
 
-HeadlessMainWindow::HeadlessMainWindow(Reactor& reactor, TextOutput& output)
-    : m_monitor(reactor, output, [] { return std::string("*monitor"); }) {}
+namespace {
+
+std::string proposalText(const ConnectionChoice& choice) {
+    return choice.Host + " " + choice.Port + " " + choice.Nick + " " + choice.AlternateNick;
+}
+
+// The words typed replace the proposed host, port, nick and alternate nick in that order;
+// an empty answer takes the proposal as it is.
+ConnectionChoice choiceFrom(const std::string& answer, ConnectionChoice choice) {
+    std::string* fields[] = {&choice.Host, &choice.Port, &choice.Nick, &choice.AlternateNick};
+    WordSplitter words;
+    std::string_view word = words.FirstWord(answer);
+    for (std::string* field : fields) {
+        if (word.empty())
+            break;
+        *field = word;
+        word = words.NextWord();
+    }
+    return choice;
+}
+
+void printNodes(TextOutput& output, const std::vector<LinkNode>& nodes, const std::string& indent) {
+    for (const LinkNode& node : nodes) {
+        std::string line = indent + node.Name;
+        if (!node.Hops.empty() || !node.Info.empty())
+            line += " (" + node.Hops + ") " + node.Info;
+        output.Line(LinksWindow::kCaption, 0, 0, line);
+        printNodes(output, node.Children, indent + "  ");
+    }
+}
+
+} // namespace
+
+HeadlessMainWindow::HeadlessMainWindow(Reactor& reactor, TextOutput& output,
+                                       AnsweredDialogs& dialogs)
+    : m_output(output)
+    , m_dialogs(dialogs)
+    , m_monitor(reactor, output, [] { return std::string("*monitor"); }) {}
 
 void HeadlessMainWindow::Register(TextWindow& window) {
     m_windows.push_back(&window);
 }
 
-// The window before it in the list takes over when the active one goes.
 void HeadlessMainWindow::Unregister(TextWindow& window) {
-    const auto found = std::find(m_windows.begin(), m_windows.end(), &window);
-    if (found == m_windows.end())
-        return;
-    const bool wasActive = m_active == &window;
-    const auto index = found - m_windows.begin();
-    m_windows.erase(found);
-    if (wasActive)
-        m_active = m_windows.empty() ? nullptr : m_windows[std::max<std::ptrdiff_t>(index - 1, 0)];
+    std::erase(m_windows, &window);
 }
 
 TextWindow* HeadlessMainWindow::Find(std::string_view name) const {
@@ -37,54 +65,42 @@ TextWindow* HeadlessMainWindow::Find(std::string_view name) const {
     return nullptr;
 }
 
-std::string HeadlessMainWindow::ActiveName() const {
-    return m_active ? m_active->Name() : std::string();
-}
-
-TextWindow* HeadlessMainWindow::windowOf(const TKelrinForm& form) const {
+TextWindow* HeadlessMainWindow::Active() const {
+    const TKelrinForm* active = m_form ? m_form->ActiveWindow() : nullptr;
     for (TextWindow* window : m_windows) {
-        if (&window->Form() == &form)
+        if (&window->Form() == active)
             return window;
     }
     return nullptr;
 }
 
-bool HeadlessMainWindow::IsActiveWindow(const TKelrinForm& window) const {
-    return m_active && &m_active->Form() == &window;
+std::string HeadlessMainWindow::ActiveName() const {
+    const TextWindow* active = Active();
+    return active ? active->Name() : std::string();
 }
 
-void HeadlessMainWindow::WindowActivated(TKelrinForm& window) {
-    if (TextWindow* text = windowOf(window))
-        m_active = text;
+void HeadlessMainWindow::closeMainWindow() {
+    if (OnClose)
+        OnClose();
 }
 
-void HeadlessMainWindow::WindowClosed(TKelrinForm& window) {
-    if (TextWindow* text = windowOf(window))
-        Unregister(*text);
+std::optional<ConnectionChoice> HeadlessMainWindow::askConnection(const ConnectionChoice& proposed,
+                                                                  const ConnectionCheck& check) {
+    for (;;) {
+        const std::optional<std::string> answer = m_dialogs.AskText(
+            std::string(ConnectionDialog::kCaption), kConnectionPrompt, proposalText(proposed));
+        if (!answer)
+            return std::nullopt;
+        const ConnectionChoice choice = choiceFrom(*answer, proposed);
+        const std::string problem = check(choice);
+        if (problem.empty())
+            return choice;
+        m_dialogs.ShowError(problem);
+    }
 }
 
-TKelrinForm* HeadlessMainWindow::ActiveWindow() const {
-    return m_active ? &m_active->Form() : nullptr;
-}
-
-// A channel is joined on the active window's server; there is no browser for the rest.
-void HeadlessMainWindow::OpenLink(std::string_view text) {
-    if (!isChannelName(text) || !m_active)
-        return;
-    std::string channel(text);
-    if (channel.ends_with(':'))
-        channel.pop_back();
-    TKelrinForm& form = m_active->Form();
-    if (auto* server = dynamic_cast<TServerForm*>(&form))
-        server->FSock().Join(channel);
-    else if (auto* child = dynamic_cast<TChildForm*>(&form))
-        if (auto* session = dynamic_cast<TServerForm*>(&child->Server()))
-            session->FSock().Join(channel);
-}
-
-void HeadlessMainWindow::OpenServerWindow(const ServerWindowRequest& request) {
-    if (m_openServer)
-        m_openServer(request);
+void HeadlessMainWindow::showWindow() {
+    printNodes(m_output, m_links, "");
 }
 
 } // namespace kelrin

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/headless/TextViews.h"
-#include "ui/ServerMainWindow.h"
+#include "shell/MainFormView.h"
+#include "ui/LinksWindow.h"
 
 #include <functional>
 #include <string>
@@ -9,6 +10,9 @@
 
 namespace kelrin {
 
+class AnsweredDialogs;
+class TKelrinForm;
+class TMainForm;
 class TextOutput;
 
 // A window of the text front end: a name to print lines under and an input line to type into.
@@ -23,56 +27,84 @@ public:
     virtual void Type(const std::string& line) = 0;
 };
 
-// The main window of the text front end: its list of windows, the active one and the
-// channel monitor. There is no status bar, tray or taskbar to tell anything.
-class HeadlessMainWindow : public ServerMainWindow {
+// The main window's picture in text: the windows by their printed names, the channel
+// monitor as "*monitor", the links window's tree as lines under its caption, and the
+// connection dialog as one prompt. There is no frame, tray or task bar to show.
+class HeadlessMainWindow : public MainFormView, private LinksWindowView {
 public:
-    using OpenServer = std::function<void(const ServerWindowRequest& request)>;
+    static constexpr const char* kConnectionPrompt =
+        "Server, port, nickname and alternate nickname";
 
-    HeadlessMainWindow(Reactor& reactor, TextOutput& output);
+    HeadlessMainWindow(Reactor& reactor, TextOutput& output, AnsweredDialogs& dialogs);
 
+    // The main window whose active window is the one typed into.
+    void SetForm(TMainForm* form) { m_form = form; }
     void Register(TextWindow& window);
     void Unregister(TextWindow& window);
     // A window by its printed name, without regard to case.
     TextWindow* Find(std::string_view name) const;
-    TextWindow* Active() const { return m_active; }
+    TextWindow* Active() const;
     std::string ActiveName() const;
     const std::vector<TextWindow*>& Windows() const { return m_windows; }
-    // Where irc:// links in consoles open their server windows.
-    void SetOpenServer(OpenServer open) { m_openServer = std::move(open); }
 
-    bool IsActiveWindow(const TKelrinForm& window) const override;
-    bool ActiveChildMaximized() const override { return false; }
-    void WindowActivated(TKelrinForm& window) override;
-    void ActivityChanged(TKelrinForm&) override {}
-    void WindowHidden(TKelrinForm&) override {}
-    void WindowRenamed(TKelrinForm&, const std::string&) override {}
-    void WindowClosed(TKelrinForm& window) override;
-    void SetCurrentProfile(const std::filesystem::path&) override {}
-    void OpenLink(std::string_view text) override;
-    void OpenServerWindow(const ServerWindowRequest& request) override;
-    std::filesystem::path BackgroundPicture() const override { return {}; }
+    void setCaption(const std::string&) override {}
+    void setApplicationFont(const TFontSpec&) override {}
+    WindowGeometry& geometry() override { return m_geometry; }
+    void applyDockLayout(const DockLayout& layout) override { m_layout = layout; }
+    DockLayout dockLayout() const override { return m_layout; }
+    void setTabBarEdge(int) override {}
+    void setBars(bool, bool) override {}
+    void setBackground(const std::filesystem::path&, int) override {}
+    void setMenuIcons(const std::vector<std::filesystem::path>&) override {}
+    void setMenus(const MainMenus&) override {}
+    void applyLanguage(const LanguageFile&) override {}
+    TCustomConsole& channelMonitor() override { return m_monitor.console(); }
+    void setListColors(TColor, TColor) override {}
+    LinksWindowView& linksWindow() override { return *this; }
 
-    void ChildWindowAdded(TKelrinForm&, TChildForm&) override {}
-    void ServerEntryChanged(TKelrinForm&, const std::string&) override {}
-    void SetStatusText(const std::string&) override {}
-    void RefreshNotifyPanel(TKelrinForm&) override {}
-    void NotifyActivity(bool) override {}
-    bool ApplicationActive() const override { return true; }
-    TKelrinForm* ActiveWindow() const override;
-    TCustomConsole& ChannelMonitor() override { return m_monitor.console(); }
-    std::size_t OpenDCCChats(const ChildWindowHost&) const override { return 0; }
-    std::optional<ServerWindowRequest> AskServerConnection(const std::filesystem::path&) override {
-        return std::nullopt;
-    }
+    void showWindowTree(const std::vector<WindowTreeNode>&) override {}
+    void showNotifyTree(const std::vector<WindowTreeNode>&) override {}
+    void showTabs(const std::vector<WindowTab>&) override {}
+    void selectWindow(TKelrinForm*) override {}
+    void setStatusText(const std::string&) override {}
+    void setListingProgress(int, int) override {}
+    void setWindowBounds(TKelrinForm&, int, int, int, int) override {}
+    bool activeChildMaximized() const override { return false; }
+    bool applicationActive() const override { return true; }
+
+    void showTrayIcon(const std::filesystem::path&, const std::string&) override {}
+    void removeTrayIcon() override {}
+    void setTrayIconLit(bool) override {}
+    void flashTaskbar() override {}
+    void showBalloon(const BalloonHint&) override {}
+    void showMainWindow() override {}
+    void hideMainWindow() override {}
+    void bringToFront() override {}
+    void closeMainWindow() override;
+    // Called to leave as closing the main window does.
+    std::function<void()> OnClose;
+
+    void showSwitcher(const WindowSwitcher&) override {}
+    void hideSwitcher() override {}
+
+    std::optional<ConnectionChoice> askConnection(const ConnectionChoice& proposed,
+                                                  const ConnectionCheck& check) override;
+    std::unique_ptr<PrintTarget> choosePrinter(const TFontSpec&) override { return nullptr; }
 
 private:
-    TextWindow* windowOf(const TKelrinForm& form) const;
+    void showTree(const std::vector<LinkNode>& roots) override { m_links = roots; }
+    void showWindow() override;
+    void hideWindow() override {}
+    void showDetails(const std::string&, const std::string&) override {}
 
+    TextOutput& m_output;
+    AnsweredDialogs& m_dialogs;
+    TMainForm* m_form = nullptr;
     std::vector<TextWindow*> m_windows;
-    TextWindow* m_active = nullptr;
     TextConsole m_monitor;
-    OpenServer m_openServer;
+    TextGeometry m_geometry;
+    DockLayout m_layout;
+    std::vector<LinkNode> m_links;
 };
 
 } // namespace kelrin

@@ -20,7 +20,7 @@ struct HeadlessOptions {
 
     static constexpr const char* kUsage =
         "Usage: kelrin-headless [--data-dir DIR] [--format human|raw] [--answer TEXT]... "
-        "[--exit-on-eof] [irc://host[:port]/channel]";
+        "[--exit-on-eof] [irc://host[:port]/channel | ircs://host[:port]/channel | chat file]";
 };
 
 struct ParsedOptions {

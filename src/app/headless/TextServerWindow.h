@@ -4,6 +4,7 @@
 #include "app/headless/TextViews.h"
 #include "session/ServerWindowView.h"
 #include "session/TServerForm.h"
+#include "shell/ServerWindowFactory.h"
 
 #include <memory>
 #include <string>
@@ -12,13 +13,13 @@ namespace kelrin {
 
 // A server window in text: its lines printed under "*" and the host, its caption as a
 // record.
-class TextServerWindow : public TextWindow, private ServerWindowView {
+class TextServerWindow : public TextWindow, public ServerWindowFrame, private ServerWindowView {
 public:
     TextServerWindow(const SessionServices& services, HeadlessMainWindow& main, TextOutput& output,
                      const TServerFormParams& params);
     ~TextServerWindow() override;
 
-    TServerForm& Session() { return *m_form; }
+    TServerForm& Session() override { return *m_form; }
 
     std::string Name() const override;
     TKelrinForm& Form() override { return *m_form; }
@@ -54,6 +55,23 @@ private:
     TextInput m_input;
     TextGeometry m_geometry;
     std::unique_ptr<TServerForm> m_form;
+};
+
+// Makes text server windows.
+class TextServerWindows : public ServerWindowFactory {
+public:
+    TextServerWindows(HeadlessMainWindow& main, TextOutput& output)
+        : m_main(main)
+        , m_output(output) {}
+
+    std::unique_ptr<ServerWindowFrame>
+    CreateServerWindow(const SessionServices& services, const TServerFormParams& params) override {
+        return std::make_unique<TextServerWindow>(services, m_main, m_output, params);
+    }
+
+private:
+    HeadlessMainWindow& m_main;
+    TextOutput& m_output;
 };
 
 } // namespace kelrin

@@ -21,6 +21,7 @@ public:
     std::optional<TColor> PickColor() override;
     void ShowError(const std::string& text) override;
     void OpenDocument(const std::filesystem::path& file) override;
+    void OpenUrl(const std::string& url) override { urls.push_back(url); }
 
     TModalResult answer = TModalResult::mrCancel;
     std::optional<std::filesystem::path> file;
@@ -30,6 +31,7 @@ public:
     std::vector<std::string> questions;
     std::vector<FileDialogOptions> fileRequests;
     std::vector<std::filesystem::path> opened;
+    std::vector<std::string> urls;
     std::vector<std::string> errors;
 };
 
