@@ -43,12 +43,13 @@ void TMainForm::Close() {
     m_servers.clear();
     for (const auto& frame : servers)
         frame->Session().Close();
-    servers.clear();
+    // A chat reads its server's settings to the end, so the chats go first.
     std::vector<std::unique_ptr<ChildWindowFrame>> chats = std::move(m_chats);
     m_chats.clear();
     chats.clear();
-    m_closedServers.clear();
     m_closedChats.clear();
+    servers.clear();
+    m_closedServers.clear();
     IniFile profile(m_profile);
     profile.writeBool("Layout", "ToolBar", m_layout.ToolBar);
     profile.writeBool("Layout", "StatusBar", m_layout.StatusBar);
@@ -97,6 +98,14 @@ bool TMainForm::CloseServerWindow(TServerForm& server) {
     if (found == m_servers.end() || !server.CanClose())
         return false;
     server.Close();
+    // Its chats go with it, before it.
+    std::vector<std::unique_ptr<ChildWindowFrame>> chats;
+    for (auto& frame : m_chats) {
+        if (&frame->Form().Server() == &server)
+            chats.push_back(std::move(frame));
+    }
+    std::erase(m_chats, nullptr);
+    chats.clear();
     m_closedServers.push_back(std::move(*found));
     m_servers.erase(found);
     m_services.Loop.post([this, token = m_guard.token()] {

@@ -98,8 +98,9 @@ DockLayout DockLayout::From(const KelrinIni& ini, const LayoutSettings& profile)
         if (!stored.Docked)
             continue;
         place.Site = *stored.Docked ? siteOf(stored.DockHost.value_or(1)) : DockSite::Floating;
-        if (const std::string* data = siteData(sites, place.Site))
-            place.Order = orderIn(panelNames(*data), panel, static_cast<int>(kDockPanelCount));
+        const std::string* data = siteData(sites, place.Site);
+        place.Order =
+            data ? orderIn(panelNames(*data), panel, static_cast<int>(kDockPanelCount)) : 0;
         place.Left = stored.Left.value_or(place.Left);
         place.Top = stored.Top.value_or(place.Top);
         place.Width = stored.Width.value_or(place.Width);
