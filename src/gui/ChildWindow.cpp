@@ -3,6 +3,7 @@
 #include "gui/ByteText.h"
 #include "gui/QtColors.h"
 #include "gui/WidgetLook.h"
+#include "gui/WindowFrame.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -163,10 +164,7 @@ void ChildWindow::hideWindow() {
 }
 
 void ChildWindow::bringToFront() {
-    if (isMinimized() || isHidden())
-        showNormal();
-    raise();
-    activateWindow();
+    bringWindowToFront(*this);
 }
 
 void ChildWindow::closeWindow() {
@@ -194,9 +192,10 @@ void ChildWindow::execPopup(TChildPopup which, const QPoint& global) {
         menu.exec(global);
 }
 
+// Inside the main window, its MDI area tells activation and minimising instead.
 void ChildWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (!m_form)
+    if (!m_form || !isWindow())
         return;
     if (event->type() == QEvent::ActivationChange) {
         if (isActiveWindow())

@@ -56,6 +56,9 @@ public:
     QMenu& channelMenu() { return m_channelMenu; }
     QMenu& inputMenu() { return m_inputMenu; }
 
+    // The window is being shown in a state of its own choosing, not changed by the user.
+    bool showing() const { return m_showing; }
+
     // Until one is set, the console and nick list have no popup menus.
     void setPopupBuilder(PopupBuilder builder) { m_popupBuilder = std::move(builder); }
 

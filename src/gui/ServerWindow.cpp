@@ -3,8 +3,10 @@
 #include "gui/ByteText.h"
 #include "gui/QtColors.h"
 #include "gui/WidgetLook.h"
+#include "gui/WindowFrame.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFile>
 #include <QVBoxLayout>
@@ -116,20 +118,25 @@ void ServerWindow::hideWindow() {
 }
 
 void ServerWindow::bringToFront() {
-    if (isMinimized() || isHidden())
-        showNormal();
-    raise();
-    activateWindow();
+    bringWindowToFront(*this);
 }
 
+// Inside the main window, its MDI area tells activation and minimising instead.
 void ServerWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (!m_form)
+    if (!m_form || !isWindow())
         return;
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         m_form->Activate();
     else if (event->type() == QEvent::WindowStateChange && isMinimized())
         m_form->Minimize();
+}
+
+void ServerWindow::closeEvent(QCloseEvent* event) {
+    if (OnCloseRequest && !OnCloseRequest())
+        event->ignore();
+    else
+        event->accept();
 }
 
 void ServerWindow::resizeEvent(QResizeEvent* event) {

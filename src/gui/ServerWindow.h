@@ -49,9 +49,12 @@ public:
     std::function<void()> OnUserMode;
     std::function<void()> OnListChannels;
     std::function<void()> OnOpenFavorites;
+    // Closing asks the owner, which frees the window itself; without one it just closes.
+    std::function<bool()> OnCloseRequest;
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -1,5 +1,7 @@
 #include "gui/WidgetGeometry.h"
 
+#include "gui/WindowFrame.h"
+
 #include <QScreen>
 #include <QWidget>
 
@@ -9,54 +11,57 @@ WidgetGeometry::WidgetGeometry(QWidget& widget, std::function<bool()> activeChil
     : m_widget(widget)
     , m_activeChildMaximized(std::move(activeChildMaximized)) {}
 
+// Inside the main window the place is the sub-window's, in the MDI area.
 int WidgetGeometry::left() const {
-    return m_widget.geometry().x();
+    return frameOf(m_widget).geometry().x();
 }
 
 int WidgetGeometry::top() const {
-    return m_widget.geometry().y();
+    return frameOf(m_widget).geometry().y();
 }
 
 int WidgetGeometry::width() const {
-    return m_widget.width();
+    return frameOf(m_widget).width();
 }
 
 int WidgetGeometry::height() const {
-    return m_widget.height();
+    return frameOf(m_widget).height();
 }
 
 WindowState WidgetGeometry::windowState() const {
-    if (m_widget.isMinimized())
+    const QWidget& frame = frameOf(m_widget);
+    if (frame.isMinimized())
         return WindowState::Minimized;
-    return m_widget.isMaximized() ? WindowState::Maximized : WindowState::Normal;
+    return frame.isMaximized() ? WindowState::Maximized : WindowState::Normal;
 }
 
 void WidgetGeometry::setLeft(int left) {
-    m_widget.move(left, top());
+    frameOf(m_widget).move(left, top());
 }
 
 void WidgetGeometry::setTop(int top) {
-    m_widget.move(left(), top);
+    frameOf(m_widget).move(left(), top);
 }
 
 void WidgetGeometry::setWidth(int width) {
-    m_widget.resize(width, height());
+    frameOf(m_widget).resize(width, height());
 }
 
 void WidgetGeometry::setHeight(int height) {
-    m_widget.resize(width(), height);
+    frameOf(m_widget).resize(width(), height);
 }
 
 void WidgetGeometry::setWindowState(WindowState state) {
+    QWidget& frame = frameOf(m_widget);
     switch (state) {
     case WindowState::Normal:
-        m_widget.setWindowState(Qt::WindowNoState);
+        frame.setWindowState(Qt::WindowNoState);
         break;
     case WindowState::Minimized:
-        m_widget.setWindowState(Qt::WindowMinimized);
+        frame.setWindowState(Qt::WindowMinimized);
         break;
     case WindowState::Maximized:
-        m_widget.setWindowState(Qt::WindowMaximized);
+        frame.setWindowState(Qt::WindowMaximized);
         break;
     }
 }

@@ -75,7 +75,12 @@ void TMainForm::openChatFile(const std::string& argument) {
 }
 
 void TMainForm::askConnection() {
-    if (m_closing || IniFile(m_profile).readString("Main", "ShowDialog", "1") != "1")
+    if (IniFile(m_profile).readString("Main", "ShowDialog", "1") == "1")
+        NewServerConnection();
+}
+
+void TMainForm::NewServerConnection() {
+    if (m_closing)
         return;
     if (const std::optional<ServerWindowRequest> request = AskServerConnection(m_profile))
         OpenServerWindow(*request);

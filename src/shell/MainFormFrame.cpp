@@ -2,11 +2,13 @@
 // profiles and languages, printing and errors that escaped a handler.
 #include "base/DateTime.h"
 #include "config/IniFile.h"
+#include "config/ServerList.h"
 #include "display/ControlCodes.h"
 #include "display/CustomConsole.h"
 #include "platform/Reactor.h"
 #include "session/TServerForm.h"
 #include "shell/TMainForm.h"
+#include "ui/CommandRunner.h"
 #include "ui/Dialogs.h"
 #include "ui/LanguageFile.h"
 #include "ui/PrintConsole.h"
@@ -97,6 +99,43 @@ void TMainForm::PrintActiveWindow() {
     for (std::size_t i = 0; i < console->LineCount(); ++i)
         lines.push_back(StripCodes(console->Lines(i)));
     PrintConsole(*printer, name + ".log " + m_services.Loop.now().format(kPrintTimePattern), lines);
+}
+
+void TMainForm::LinkServerVersion(const std::string& name) {
+    if (TServerForm* server = ActiveServer())
+        server->FSock().SendLine("VERSION " + name, true);
+}
+
+void TMainForm::LinkServerMotd(const std::string& name) {
+    if (TServerForm* server = ActiveServer())
+        server->FSock().SendLine("MOTD " + name, false);
+}
+
+// The name comes from the network, so the line is run without evaluation.
+void TMainForm::LinkConnect(const std::string& name) {
+    if (TServerForm* server = ActiveServer())
+        server->Interpreter().Execute({}, "/server " + name, false);
+}
+
+void TMainForm::LinkAddToServerList(const std::string& name) {
+    constexpr std::string_view kTitle = "Add server to network";
+    TServerForm* server = ActiveServer();
+    const std::optional<std::string> network = m_services.Prompts.AskText(
+        std::string(kTitle), "Network ID:", server ? server->NetworkName() : std::string());
+    if (!network || network->empty())
+        return;
+    const std::optional<std::string> entry =
+        m_services.Prompts.AskText(std::string(kTitle), "Server:", name);
+    if (!entry || entry->empty())
+        return;
+    IniFile file(ServerList::path(m_services.Dirs));
+    ServerList list;
+    list.load(file);
+    if (!list.addServer(*network, *entry))
+        return;
+    list.save(file);
+    if (const FileResult saved = file.UpdateFile(); !saved)
+        report("Cannot write " + file.path().string() + ": " + saved.error);
 }
 
 } // namespace kelrin

@@ -60,6 +60,8 @@ public:
     TServerForm& OpenServerWindow(const TServerFormParams& params, bool connect);
     TChildForm* OpenDCCChatWindow(TServerForm& server, const std::string& nick);
     void ShowBalloon(const std::string& title, const std::string& text);
+    // The connection dialog for the current profile, and a server window for its choice.
+    void NewServerConnection();
 
     // What the user does in the frame.
     void ActivateWindow(TKelrinForm& window);
@@ -74,6 +76,11 @@ public:
     void ProfileChosen(const std::string& name);
     void LanguageChosen(const std::string& language);
     void PrintActiveWindow();
+    // The links window's node menu, for the server a node names, on the active server.
+    void LinkServerVersion(const std::string& name);
+    void LinkServerMotd(const std::string& name);
+    void LinkConnect(const std::string& name);
+    void LinkAddToServerList(const std::string& name);
     // An error that escaped a handler: a line in the active server window.
     void ShowException(const std::string& message);
     // A server window the user closes; false when it stays.

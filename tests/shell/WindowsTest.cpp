@@ -1,4 +1,5 @@
 #include "MainFormFixture.h"
+#include "config/IniFile.h"
 #include "ui/TChildForm.h"
 
 namespace kelrin::test {
@@ -229,6 +230,27 @@ TEST_F(WindowsTest, PrintingTheActiveWindowPrintsEveryLineOnAsManyPagesAsItTakes
     // A page of 100 holds the header, and from 110 below it, lines 20 apart within 90.
     EXPECT_EQ(view.printed, (Lines{"1:10 #two.log 2024-05-01 09:30", "2:10 Now talking in #two",
                                    "2:30 <bob> first", "2:50 <bob> second", "2:70 <bob> third"}));
+}
+
+TEST_F(WindowsTest, TheLinksWindowsNodeMenuWorksOnTheActiveServer) {
+    openChannels();
+    servers.sent.clear();
+    form->LinkServerVersion("leaf.net");
+    form->LinkServerMotd("leaf.net");
+    reactor.advance(1000);
+    EXPECT_EQ(servers.sent, (Lines{"irc.test: MOTD leaf.net", "irc.test: VERSION leaf.net"}));
+
+    writeData("Servers.ini", "[Networks]\nCount=1\n1=Test\n[Test]\nCount=1\n1=irc.test:6667\n");
+    dialogs.texts = {std::string("Test"), std::string("leaf.net:6667"), std::string("Test"),
+                     std::string("LEAF.net:6667")};
+    form->LinkAddToServerList("leaf.net");
+    form->LinkAddToServerList("leaf.net");
+    EXPECT_EQ(dialogs.asked, (Lines{"Add server to network|Network ID:|Test",
+                                    "Add server to network|Server:|leaf.net",
+                                    "Add server to network|Network ID:|Test",
+                                    "Add server to network|Server:|leaf.net"}));
+    EXPECT_EQ(IniFile(folders.data() / "Servers.ini").readList("Test"),
+              (Lines{"irc.test:6667", "leaf.net:6667"}));
 }
 
 } // namespace

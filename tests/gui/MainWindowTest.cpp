@@ -1,0 +1,227 @@
+// The whole main window off screen: one server window and two channel windows in the MDI
+// area, their tree and tabs, the activity blink, clicks that activate, the picture written to
+// main-window.png in the build folder, and closing with what it writes.
+#include "gui/MainWindow.h"
+
+#include "FakeReactor.h"
+#include "MemoryNetwork.h"
+#include "TemporaryFolder.h"
+#include "base/AtomicFile.h"
+#include "config/IniFile.h"
+#include "display/CustomConsole.h"
+#include "gui/ChildWindow.h"
+#include "gui/ServerWindow.h"
+#include "session/TServerForm.h"
+#include "ui/TChildForm.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace kelrin::test {
+namespace {
+
+// The colour in the middle of an icon as the tab bar shows it.
+QRgb middleOf(const QIcon& icon) {
+    const QImage image = icon.pixmap(16, 16).toImage();
+    return image.pixel(8, 3);
+}
+
+class MainWindowTest : public testing::Test {
+protected:
+    MainWindowTest() {
+        std::filesystem::create_directories(folders.program());
+        std::filesystem::create_directories(folders.data());
+        writeFileAtomically(folders.data() / "default.kpf",
+                            "[Main]\nServer=irc.test\nNick1=me\nAutoconnect=1\nNetwork=TestNet\n"
+                            "[Layout]\nChanMonVisible=1\n");
+        writeFileAtomically(folders.data() / "autoconn.ini", "default.kpf\n");
+        network.acceptConnections("irc.test", 6667);
+    }
+
+    // sized: a size of the test's own, not the one kelrin.ini restores.
+    MainWindow& open(bool sized = true) {
+        window = std::make_unique<MainWindow>(reactor, network, folders);
+        if (sized)
+            window->resize(1000, 640);
+        window->show();
+        window->form().FirstShow({});
+        reactor.runPending();
+        QApplication::processEvents();
+        return *window;
+    }
+
+    void joinTwoChannels() {
+        server = network.lastStream();
+        ASSERT_NE(server, nullptr);
+        for (const char* line :
+             {":irc.test 001 me :Welcome to the test network", ":irc.test 376 me :End of MOTD",
+              ":me!u@h JOIN :#kelrin", ":irc.test 332 me #kelrin :The client's own channel",
+              ":me!u@h JOIN :#lounge", ":alice!a@h PRIVMSG #lounge :hello everyone"})
+            server->sendLine(line);
+        reactor.runPending();
+        QApplication::processEvents();
+        session = window->form().Servers().at(0);
+        kelrin = session->FindWindow("#kelrin");
+        lounge = session->FindWindow("#lounge");
+        ASSERT_NE(kelrin, nullptr);
+        ASSERT_NE(lounge, nullptr);
+    }
+
+    QMdiSubWindow* activeSub() { return window->mdiArea().activeSubWindow(); }
+    TKelrinForm* activeForm() { return window->windows().formOf(activeSub()); }
+
+    QTreeWidgetItem* treeItem(const QString& text) {
+        const auto found = window->windowTree().findItems(text, Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.front();
+    }
+
+    void click(QTreeWidgetItem* item) {
+        QTreeWidget& tree = window->windowTree();
+        QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(item).center());
+        QApplication::processEvents();
+    }
+
+    int tabOf(const TKelrinForm* form) {
+        QTabBar& tabs = window->tabBar();
+        for (int i = 0; i < tabs.count(); ++i) {
+            if (tabs.tabData(i).value<quintptr>() == reinterpret_cast<quintptr>(form))
+                return i;
+        }
+        return -1;
+    }
+
+    TemporaryFolder temp;
+    Folders folders{temp / "program", temp / "data"};
+    FakeReactor reactor;
+    MemoryNetwork network{reactor};
+    std::unique_ptr<MainWindow> window;
+    MemoryTcpStream* server = nullptr;
+    TServerForm* session = nullptr;
+    TChildForm* kelrin = nullptr;
+    TChildForm* lounge = nullptr;
+};
+
+TEST_F(MainWindowTest, TheTreeAndTabsListTheServerAndItsChannels) {
+    open();
+    joinTwoChannels();
+    QTreeWidget& tree = window->windowTree();
+    ASSERT_EQ(tree.topLevelItemCount(), 1);
+    QTreeWidgetItem* root = tree.topLevelItem(0);
+    EXPECT_EQ(root->text(0), "TestNet");
+    ASSERT_EQ(root->childCount(), 3);
+    EXPECT_EQ(root->child(0)->text(0), "Channels");
+    ASSERT_EQ(root->child(0)->childCount(), 2);
+    EXPECT_EQ(root->child(0)->child(0)->text(0), "#kelrin");
+    EXPECT_EQ(root->child(0)->child(1)->text(0), "#lounge");
+    EXPECT_EQ(root->child(1)->text(0), "Queries");
+    EXPECT_EQ(root->child(2)->text(0), "DCCs");
+
+    QTabBar& tabs = window->tabBar();
+    ASSERT_EQ(tabs.count(), 3);
+    EXPECT_EQ(tabs.tabText(0), "TestNet");
+    EXPECT_EQ(tabs.tabText(1), "#kelrin");
+    EXPECT_EQ(tabs.tabText(2), "#lounge");
+    EXPECT_EQ(window->mdiArea().subWindowList().size(), 3);
+    EXPECT_EQ(window->notifyTree().topLevelItemCount(), 1);
+}
+
+TEST_F(MainWindowTest, ATabWithNewsBlinksUntilItsWindowIsActivated) {
+    open();
+    joinTwoChannels();
+    window->form().ActivateWindow(*lounge);
+    QApplication::processEvents();
+    ASSERT_EQ(activeForm(), lounge);
+    const QRgb still = middleOf(window->tabBar().tabIcon(tabOf(kelrin)));
+
+    server->sendLine(":bob!b@h PRIVMSG #kelrin :news");
+    reactor.runPending();
+    ASSERT_TRUE(kelrin->Activity());
+    const QRgb first = middleOf(window->tabBar().tabIcon(tabOf(kelrin)));
+    reactor.advance(TMainForm::kBlinkMs);
+    const QRgb second = middleOf(window->tabBar().tabIcon(tabOf(kelrin)));
+    reactor.advance(TMainForm::kBlinkMs);
+    EXPECT_NE(first, still);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(middleOf(window->tabBar().tabIcon(tabOf(kelrin))), first);
+
+    QTabBar& tabs = window->tabBar();
+    QTest::mouseClick(&tabs, Qt::LeftButton, {}, tabs.tabRect(tabOf(kelrin)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(activeForm(), kelrin);
+    EXPECT_FALSE(kelrin->Activity());
+    EXPECT_EQ(middleOf(tabs.tabIcon(tabOf(kelrin))), still);
+}
+
+TEST_F(MainWindowTest, ClickingATreeNodeActivatesItsWindow) {
+    open();
+    joinTwoChannels();
+    click(treeItem("#kelrin"));
+    EXPECT_EQ(activeForm(), kelrin);
+    EXPECT_EQ(window->form().ActiveWindow(), kelrin);
+    EXPECT_EQ(window->windowTree().currentItem()->text(0), "#kelrin");
+    click(treeItem("TestNet"));
+    EXPECT_EQ(activeForm(), session);
+    EXPECT_EQ(window->tabBar().currentIndex(), 0);
+}
+
+TEST_F(MainWindowTest, MainWindowPicture) {
+    open();
+    joinTwoChannels();
+    window->form().ChannelMonitor().AddBmp(12, 0x00008000, "#lounge <alice> hello everyone");
+    window->mdiArea().tileSubWindows();
+    window->form().ActivateWindow(*kelrin);
+    window->form().SetStatusText("Logged in");
+    QApplication::processEvents();
+    const QImage picture = window->grab().toImage();
+    EXPECT_TRUE(picture.save(QStringLiteral(KELRIN_PICTURE_DIR "/main-window.png")));
+    EXPECT_EQ(window->statusText().text(), "Logged in");
+    EXPECT_TRUE(window->dock(DockPanel::WindowList).isVisible());
+    EXPECT_TRUE(window->dock(DockPanel::ChannelMonitor).isVisible());
+    EXPECT_FALSE(window->listingProgress().isVisible());
+}
+
+TEST_F(MainWindowTest, ClosingWritesTheLayoutAndGeometryThatTheNextStartRestores) {
+    open();
+    joinTwoChannels();
+    window->move(40, 30);
+    window->resize(900, 600);
+    window->dock(DockPanel::NotifyList).hide();
+    QApplication::processEvents();
+    EXPECT_TRUE(window->close());
+    server->takeWrittenLines();
+    window.reset();
+
+    const IniFile ini(folders.data() / "kelrin.ini");
+    EXPECT_EQ(ini.readInteger("MainForm", "W", 0), 900);
+    EXPECT_EQ(ini.readInteger("MainForm", "H", 0), 600);
+    EXPECT_FALSE(ini.readBool("NotifyList", "Visible", true));
+    EXPECT_EQ(ini.readInteger("WindowList", "Dock Host", 0), 1);
+
+    open(false);
+    EXPECT_EQ(window->width(), 900);
+    EXPECT_EQ(window->height(), 600);
+    EXPECT_TRUE(window->dock(DockPanel::NotifyList).isHidden());
+    EXPECT_FALSE(window->dock(DockPanel::WindowList).isHidden());
+}
+
+TEST_F(MainWindowTest, AServerWindowClosedByTheUserLeavesOnTheNextTurn) {
+    open();
+    joinTwoChannels();
+    QMdiSubWindow* sub = window->windows().subWindowOf(*session);
+    ASSERT_NE(sub, nullptr);
+    QPointer<QMdiSubWindow> watched(sub);
+    sub->close();
+    EXPECT_TRUE(watched);
+    reactor.runPending();
+    QApplication::processEvents();
+    EXPECT_FALSE(watched);
+    EXPECT_EQ(window->windowTree().topLevelItemCount(), 0);
+    EXPECT_EQ(window->tabBar().count(), 0);
+    EXPECT_TRUE(window->mdiArea().subWindowList().isEmpty());
+}
+
+} // namespace
+} // namespace kelrin::test
