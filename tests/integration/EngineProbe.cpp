@@ -31,6 +31,8 @@ EngineProbe::EngineProbe(QtReactor& reactor, QtNetwork& network, const std::stri
     engine.OnPing = [this](const std::string& data) { pings.push_back(data); };
     engine.OnJoin = [this](const std::string& nick, const std::string&,
                            const std::string& channel) { joins.push_back(nick + "|" + channel); };
+    engine.OnQuit = [this](const std::string& nick, const std::string&,
+                           const std::string& message) { quits.push_back(nick + "|" + message); };
     engine.OnPrivMsg = [this](const std::string& nick, const std::string& address,
                               const std::string& dest, const std::string& text) {
         messages.push_back(nick + "|" + address + "|" + dest + "|" + text);
@@ -55,7 +57,8 @@ bool EngineProbe::waitForLogin() {
 std::string EngineProbe::describe() const {
     return "engine " + engine.UserInfo.Nick + " (current nick " + engine.CurrentNick() + ")\n" +
            joined("server messages", serverMessages) + joined("server errors", serverErrors) +
-           joined("pings", pings) + joined("joins", joins) + joined("messages", messages);
+           joined("pings", pings) + joined("joins", joins) + joined("quits", quits) +
+           joined("messages", messages);
 }
 
 } // namespace kelrin::test

@@ -32,6 +32,7 @@ public:
     std::vector<std::string> serverErrors;
     std::vector<std::string> pings;
     std::vector<std::string> joins;    // "nick|channel"
+    std::vector<std::string> quits;    // "nick|message"
     std::vector<std::string> messages; // "nick|address|dest|text"
     std::optional<Certificate> certificate;
 

@@ -35,6 +35,7 @@ public:
                       "[Main]\nServer=" + server.host() + "\nPort=" +
                           std::to_string(server.port()) + "\nAutoconnect=1\nNick1=" + nick +
                           "\nNick2=" + nick + "_\n[Flood]\nInterval=10\n" + profileExtra);
+        writeTextFile(m_data / "autoconn.ini", "default.kpf\n");
         TMessageFormats formats;
         formats.SetDefaults();
         formats.SaveFormats(TMessageFormats::FileIn(Folders(m_data.path(), m_data.path())));
@@ -65,6 +66,34 @@ private:
 };
 
 const std::string kServerWindow = "*127.0.0.1";
+
+// The start-up opens autoconn.ini's profile, which connects at once.
+TEST(Headless, AutoconnIniConnectsAndTheServerWindowShowsTheLogin) {
+    QtReactor reactor;
+    NgircdServer server;
+    Headless client(server, "starter");
+    const std::string port = std::to_string(server.port());
+    ASSERT_TRUE(client.waitFor(reactor, kServerWindow + "\t12\tclStatus\tEnd of MOTD"))
+        << client.process().output();
+    const std::vector<std::string> output = client.output();
+    std::vector<std::string> inServerWindow;
+    for (const std::string& line : output) {
+        if (line.starts_with(kServerWindow + "\t"))
+            inServerWindow.push_back(line);
+    }
+    ASSERT_GE(inServerWindow.size(), 6u) << client.process().output();
+    EXPECT_EQ(inServerWindow[0], kServerWindow + "\t@open\tserver");
+    EXPECT_EQ(inServerWindow[1], kServerWindow + "\t@caption\tLocal");
+    EXPECT_EQ(inServerWindow[2],
+              kServerWindow + "\t12\tclStatus\tConnecting to 127.0.0.1 on port " + port);
+    EXPECT_TRUE(inServerWindow[3].starts_with(kServerWindow + "\t12\tclStatus\tLocal host is "))
+        << inServerWindow[3];
+    EXPECT_TRUE(
+        hasLine(inServerWindow, kServerWindow + "\t12\tclStatus\tYou are now logged on as starter"))
+        << client.process().output();
+    EXPECT_TRUE(hasLine(inServerWindow, kServerWindow + "\t@caption\tstarter on Local"))
+        << client.process().output();
+}
 
 TEST(Headless, TwoClientsTalkAndBothSeeTheServerGoInEveryWindow) {
     QtReactor reactor;

@@ -67,6 +67,8 @@ TextWindow* HeadlessMainWindow::Find(std::string_view name) const {
 
 TextWindow* HeadlessMainWindow::Active() const {
     const TKelrinForm* active = m_form ? m_form->ActiveWindow() : nullptr;
+    if (!active)
+        return nullptr;
     for (TextWindow* window : m_windows) {
         if (&window->Form() == active)
             return window;
