@@ -45,33 +45,22 @@ NgircdServer::NgircdServer(Options options)
 
 NgircdServer::~NgircdServer() = default;
 
-// Penalties off, so load measures the client and not the server's throttle.
+// The configuration ./run uses too, from its template, with a TLS section.
 std::string NgircdServer::configuration() const {
-    std::ostringstream conf;
-    conf << "[Global]\n"
-         << "Name = " << name << "\n"
-         << "Info = Kelrin test server\n"
-         << "AdminInfo1 = Kelrin tests\n"
-         << "AdminInfo2 = loopback\n"
-         << "AdminEMail = tests@kelrin.test\n"
-         << "Listen = 127.0.0.1\n"
-         << "Ports = " << m_port << "\n"
-         << "MotdPhrase = Kelrin test server\n"
-         << "[Limits]\n"
-         << "MaxPenaltyTime = 0\n"
-         << "MaxConnectionsIP = 0\n"
-         << "[Options]\n"
-         << "DNS = no\n"
-         << "Ident = no\n"
-         << "ScrubCTCP = no\n"
-         << "PAM = no\n"
-         << "RequireAuthPing = " << (m_options.requireAuthPing ? "yes" : "no") << "\n"
-         << "[SSL]\n"
-         << "CertFile = " << m_certificate.certificate.string() << "\n"
-         << "KeyFile = " << m_certificate.key.string() << "\n"
-         << "DHFile = " << m_dhParameters.string() << "\n"
-         << "Ports = " << m_tlsPort << "\n";
-    return conf.str();
+    std::string conf = readTextFile(KELRIN_NGIRCD_TEMPLATE);
+    const auto fill = [&conf](const std::string& name, const std::string& value) {
+        for (std::size_t at = conf.find(name); at != std::string::npos; at = conf.find(name, at))
+            conf.replace(at, name.size(), value);
+    };
+    fill("@PORT@", std::to_string(m_port));
+    fill("@REQUIRE_AUTH_PING@", m_options.requireAuthPing ? "yes" : "no");
+    std::ostringstream tls;
+    tls << "[SSL]\n"
+        << "CertFile = " << m_certificate.certificate.string() << "\n"
+        << "KeyFile = " << m_certificate.key.string() << "\n"
+        << "DHFile = " << m_dhParameters.string() << "\n"
+        << "Ports = " << m_tlsPort << "\n";
+    return conf + tls.str();
 }
 
 std::string NgircdServer::configTest() const {

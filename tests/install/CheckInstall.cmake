@@ -1,0 +1,47 @@
+# Installs the build into a fresh prefix and checks what a desktop finds there: the programs
+# reached from bin, their Plugins folder, and the entry that opens irc:// and ircs:// links
+# with kelrin. Run with -DBUILD_DIR=... -DPREFIX=...
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed:\n${output}")
+endif()
+
+foreach(program kelrin kelrin-headless)
+    set(link "${PREFIX}/bin/${program}")
+    if(NOT IS_SYMLINK "${link}")
+        message(FATAL_ERROR "${link} is not installed as a link")
+    endif()
+    file(REAL_PATH "${link}" target)
+    get_filename_component(folder "${target}" DIRECTORY)
+    if(NOT EXISTS "${target}" OR NOT IS_DIRECTORY "${folder}/Plugins")
+        message(FATAL_ERROR "${link} leads to ${target}, without its Plugins folder beside it")
+    endif()
+endforeach()
+execute_process(COMMAND "${PREFIX}/bin/kelrin-headless" --help
+    RESULT_VARIABLE result OUTPUT_VARIABLE output)
+if(NOT result EQUAL 0 OR NOT output MATCHES "^Usage: kelrin-headless")
+    message(FATAL_ERROR "the installed kelrin-headless does not run: ${output}")
+endif()
+
+set(entry "${PREFIX}/share/applications/kelrin.desktop")
+file(STRINGS "${entry}" lines)
+foreach(wanted "Exec=kelrin %u" "MimeType=x-scheme-handler/irc;x-scheme-handler/ircs;"
+        "Icon=kelrin" "Type=Application")
+    list(FIND lines "${wanted}" found)
+    if(found EQUAL -1)
+        message(FATAL_ERROR "${entry} lacks the line ${wanted}")
+    endif()
+endforeach()
+if(NOT EXISTS "${PREFIX}/share/icons/hicolor/scalable/apps/kelrin.svg")
+    message(FATAL_ERROR "the icon is not installed")
+endif()
+find_program(VALIDATE desktop-file-validate)
+if(VALIDATE)
+    execute_process(COMMAND "${VALIDATE}" "${entry}" RESULT_VARIABLE result OUTPUT_VARIABLE output)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "desktop-file-validate refuses ${entry}:\n${output}")
+    endif()
+endif()
+file(REMOVE_RECURSE "${PREFIX}")
