@@ -50,7 +50,6 @@ public:
         : SubWindowFrame(sub, window)
         , m_form(window->form()) {}
     TChildForm& Form() override { return m_form; }
-    NickListPanel* NickList() override { return nullptr; }
 
 private:
     TChildForm& m_form;

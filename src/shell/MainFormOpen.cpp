@@ -115,7 +115,6 @@ TChildForm* TMainForm::OpenDCCChatWindow(TServerForm& server, const std::string&
     m_chats.push_back(m_services.Windows.CreateChildWindow(server, server.ChildServices(), nick,
                                                            TWindowKind::wtDCCChat));
     TChildForm& chat = m_chats.back()->Form();
-    chat.SetNickList(m_chats.back()->NickList());
     chat.SetLabel("DCC " + nick);
     chat.SetCaption("DCC-" + nick);
     m_windows.AddChild(server, chat, TWindowKind::wtDCCChat, chat.Caption());

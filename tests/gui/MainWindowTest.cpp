@@ -15,6 +15,7 @@
 #include "ui/TChildForm.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -165,6 +166,34 @@ TEST_F(MainWindowTest, ClickingATreeNodeActivatesItsWindow) {
     click(treeItem("TestNet"));
     EXPECT_EQ(activeForm(), session);
     EXPECT_EQ(window->tabBar().currentIndex(), 0);
+}
+
+// Ctrl stays down between the presses of Tab, as a user holds it.
+void key(QWidget& widget, QEvent::Type type, Qt::Key pressed, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent event(type, pressed, modifiers);
+    QApplication::sendEvent(&widget, &event);
+}
+
+TEST_F(MainWindowTest, CtrlTabShowsTheOtherWindowsAndReleasingCtrlActivatesTheOneSelected) {
+    open();
+    joinTwoChannels();
+    window->form().ActivateWindow(*session);
+    QApplication::processEvents();
+    QWidget& focus = window->windowTree();
+    key(focus, QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    key(focus, QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier);
+    key(focus, QEvent::KeyRelease, Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_TRUE(window->switcher().isVisible());
+    EXPECT_EQ(window->switcher().thumbnailCount(), 2u);
+    EXPECT_TRUE(window->switcher().caption().text().startsWith("#kelrin"));
+    key(focus, QEvent::KeyPress, Qt::Key_Tab, Qt::ControlModifier);
+    key(focus, QEvent::KeyRelease, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_TRUE(window->switcher().caption().text().startsWith("#lounge"));
+    EXPECT_EQ(activeForm(), session);
+    key(focus, QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->switcher().isVisible());
+    EXPECT_EQ(activeForm(), lounge);
 }
 
 TEST_F(MainWindowTest, MainWindowPicture) {
