@@ -1,9 +1,11 @@
 #include "gui/MainWindow.h"
 
+#include "gui/ByteText.h"
 #include "gui/ChildWindow.h"
 #include "gui/ServerWindow.h"
 #include "gui/Translation.h"
 #include "gui/WindowImages.h"
+#include "interpreter/TInterpreter.h"
 #include "session/TServerForm.h"
 #include "ui/TChildForm.h"
 
@@ -48,8 +50,10 @@ MainWindow::MainWindow(Reactor& reactor, Network& network, const Folders& folder
     qApp->installEventFilter(this);
     resize(1000, 700);
 
+    m_interpreterServices.MainCaption = [this] { return toBytes(windowTitle()); };
     MainFormServices services{reactor,   network,   folders,  m_dialogs,
                               m_dialogs, m_windows, m_windows};
+    services.MakeInterpreter = InterpreterMaker(m_interpreterServices);
     MainFormView& view = *this;
     m_form = std::make_unique<TMainForm>(services, view);
     m_links.setForm(m_form.get());

@@ -7,6 +7,8 @@
 #include "gui/TTextScroller.h"
 #include "gui/WidgetGeometry.h"
 #include "gui/WindowSwitcherDialog.h"
+#include "interpreter/InterpreterServices.h"
+#include "interpreter/VariableStore.h"
 #include "shell/MainFormView.h"
 #include "shell/TMainForm.h"
 #include "ui/LanguageFile.h"
@@ -146,6 +148,8 @@ private:
     int m_backgroundMode = 1;
     QPointer<QMdiSubWindow> m_activeSub;
     bool m_updating = false;
+    VariableStore m_variables;
+    InterpreterServices m_interpreterServices{m_variables};
     // Made once the widgets it shows are in place.
     std::unique_ptr<TMainForm> m_form;
 };

@@ -1,6 +1,7 @@
 #include "MainFormFixture.h"
 
 #include "base/AtomicFile.h"
+#include "interpreter/TInterpreter.h"
 
 namespace kelrin::test {
 
@@ -35,6 +36,7 @@ MainFormTest::MainFormTest()
     : services{reactor, network, folders, dialogs, shell, servers, windows} {
     std::filesystem::create_directories(folders.program());
     std::filesystem::create_directories(folders.data());
+    services.MakeInterpreter = InterpreterMaker(interpreterServices);
     services.FixedColors = &colors;
     services.Urls = &shell;
 }

@@ -9,6 +9,8 @@
 #include "RecordingWindows.h"
 #include "ScriptedDialogs.h"
 #include "TemporaryFolder.h"
+#include "interpreter/InterpreterServices.h"
+#include "interpreter/VariableStore.h"
 #include "session/TServerForm.h"
 #include "shell/ServerWindowFactory.h"
 #include "shell/TMainForm.h"
@@ -104,6 +106,8 @@ protected:
     RecordingWindows windows{reactor, colors};
     RecordingServers servers{reactor, colors};
     RecordingMainView view{reactor};
+    VariableStore variables;
+    InterpreterServices interpreterServices{variables};
     MainFormServices services;
     std::unique_ptr<TMainForm> form;
 };
