@@ -120,11 +120,7 @@ void ChildWindow::setColors(const ChildColors& colors) {
 }
 
 bool ChildWindow::setBackgroundPicture(const std::filesystem::path& file) {
-    const QImage picture(QFile::decodeName(QByteArray::fromStdString(file.string())));
-    if (picture.isNull())
-        return false;
-    m_scroller.SetBackground(picture);
-    return true;
+    return loadConsoleBackground(m_scroller, file);
 }
 
 void ChildWindow::clearBackgroundPicture() {
@@ -132,10 +128,7 @@ void ChildWindow::clearBackgroundPicture() {
 }
 
 void ChildWindow::setStayOnTop(bool on) {
-    const bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (visible)
-        show();
+    setStaysOnTop(*this, on);
 }
 
 // Showing a window minimised is not the user minimising it: it must not hide.

@@ -47,4 +47,26 @@ std::optional<InputKey> windowKeyOf(const QKeyEvent& event) {
     }
 }
 
+bool applyTypedKey(QKeyEvent& event, InputControl control, const std::function<void(char)>& insert,
+                   const std::function<void()>& chooseColor) {
+    const std::optional<char> typed = typedControlCharacter(event);
+    if (!typed)
+        return false;
+    const TypedKeyAction action = MapTypedKey(*typed, ctrlHeld(event), control);
+    switch (action.kind) {
+    case TypedKeyAction::Insert:
+        insert(action.code);
+        return true;
+    case TypedKeyAction::ColorDialog:
+        chooseColor();
+        return true;
+    case TypedKeyAction::Drop:
+        event.accept();
+        return true;
+    case TypedKeyAction::Default:
+        break;
+    }
+    return false;
+}
+
 } // namespace kelrin

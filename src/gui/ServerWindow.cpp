@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QFile>
+#include <QImage>
 #include <QVBoxLayout>
 
 namespace kelrin {
@@ -84,11 +84,7 @@ void ServerWindow::setInputHeight(int pixels) {
 }
 
 bool ServerWindow::setBackgroundPicture(const std::filesystem::path& file) {
-    const QImage picture(QFile::decodeName(QByteArray::fromStdString(file.string())));
-    if (picture.isNull())
-        return false;
-    m_scroller.SetBackground(picture);
-    return true;
+    return loadConsoleBackground(m_scroller, file);
 }
 
 void ServerWindow::clearBackgroundPicture() {
@@ -96,10 +92,7 @@ void ServerWindow::clearBackgroundPicture() {
 }
 
 void ServerWindow::setStayOnTop(bool on) {
-    const bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (visible)
-        show();
+    setStaysOnTop(*this, on);
 }
 
 void ServerWindow::setBusyCursor(bool busy) {

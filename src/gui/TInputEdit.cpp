@@ -28,24 +28,13 @@ void TInputEdit::keyPressEvent(QKeyEvent* event) {
     }
     // Enter inserts nothing here but still reaches the dialog's default button.
     const int key = event->key();
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) {
-        if (const std::optional<char> typed = typedControlCharacter(*event)) {
-            const TypedKeyAction action = MapTypedKey(*typed, ctrlHeld(*event), InputControl::Edit);
-            switch (action.kind) {
-            case TypedKeyAction::Insert:
-                insert(QString(QChar(action.code)));
-                return;
-            case TypedKeyAction::ColorDialog:
-                chooseColor();
-                return;
-            case TypedKeyAction::Drop:
-                event->accept();
-                return;
-            case TypedKeyAction::Default:
-                break;
-            }
-        }
-    }
+    const bool handled =
+        key != Qt::Key_Return && key != Qt::Key_Enter &&
+        applyTypedKey(
+            *event, InputControl::Edit, [this](char code) { insert(QString(QChar(code))); },
+            [this] { chooseColor(); });
+    if (handled)
+        return;
     QLineEdit::keyPressEvent(event);
 }
 

@@ -39,22 +39,9 @@ void TInputMemo::keyPressEvent(QKeyEvent* event) {
             return;
         }
     }
-    if (const std::optional<char> typed = typedControlCharacter(*event)) {
-        const TypedKeyAction action = MapTypedKey(*typed, ctrl, InputControl::Memo);
-        switch (action.kind) {
-        case TypedKeyAction::Insert:
-            insertPlainText(QString(QChar(action.code)));
-            return;
-        case TypedKeyAction::ColorDialog:
-            chooseColor();
-            return;
-        case TypedKeyAction::Drop:
-            event->accept();
-            return;
-        case TypedKeyAction::Default:
-            break;
-        }
-    }
+    const auto insert = [this](char code) { insertPlainText(QString(QChar(code))); };
+    if (applyTypedKey(*event, InputControl::Memo, insert, [this] { chooseColor(); }))
+        return;
     QPlainTextEdit::keyPressEvent(event);
 }
 

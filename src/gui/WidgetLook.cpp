@@ -1,7 +1,11 @@
 #include "gui/WidgetLook.h"
 
+#include "gui/TTextScroller.h"
+
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
+#include <QImage>
 #include <QPalette>
 #include <QWidget>
 
@@ -28,6 +32,21 @@ void setWidgetColors(QWidget& widget, QRgb background, QRgb text) {
     palette.setColor(QPalette::WindowText, text);
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
+}
+
+bool loadConsoleBackground(TTextScroller& scroller, const std::filesystem::path& file) {
+    const QImage picture(QFile::decodeName(QByteArray::fromStdString(file.string())));
+    if (picture.isNull())
+        return false;
+    scroller.SetBackground(picture);
+    return true;
+}
+
+void setStaysOnTop(QWidget& window, bool on) {
+    const bool visible = window.isVisible();
+    window.setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (visible)
+        window.show();
 }
 
 } // namespace kelrin
