@@ -201,6 +201,14 @@ public:
     std::optional<ServerWindowRequest> AskServerConnection(const std::filesystem::path&) override {
         return std::nullopt;
     }
+    std::vector<TKelrinForm*> ServerWindows() const override { return {}; }
+    TChildForm* FindChildWindow(std::string_view) const override { return nullptr; }
+    void OpenProfile(const std::filesystem::path&) override {}
+    bool LinksWindowOpen() const override { return false; }
+    void CollectLinks() override {}
+    void ArrangeWindows(WindowArrangement) override {}
+    void MaximizeWindow(TKelrinForm&) override {}
+    void DetachWindow(TKelrinForm&, bool) override {}
 
 private:
     FixedMeasurer m_measurer;

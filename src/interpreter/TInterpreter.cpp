@@ -1,5 +1,6 @@
 #include "interpreter/TInterpreter.h"
 
+#include "interpreter/BuiltinCommands.h"
 #include "interpreter/ContextHost.h"
 #include "interpreter/PopupParams.h"
 #include "interpreter/SubstituteParams.h"
@@ -10,14 +11,23 @@
 
 namespace kelrin {
 
-namespace {} // namespace
-
 TInterpreter::TInterpreter(TServerForm& session, InterpreterServices& services)
     : m_session(session)
     , m_services(services)
-    , m_random(std::random_device()()) {
+    , m_random(std::random_device()())
+    , m_tempBans(session.Services().Loop, [this](const TTempBan& ban) { liftBan(ban); }) {
     Reactor& loop = session.Services().Loop;
     m_aliasFile.setClock([&loop] { return loop.tickMs(); });
+    RegisterBuiltinCommands(*this);
+}
+
+// The channel and the mask are names from elsewhere, carried as literal text.
+void TInterpreter::liftBan(const TTempBan& ban) {
+    CommandText line("/mode ");
+    line.append(ban.Channel, true);
+    line.append(" -b ");
+    line.append(ban.Mask, true);
+    Execute(ban.Channel, line, false, m_session.FSock());
 }
 
 void TInterpreter::RegisterCommand(std::string_view name, TCommandHandler handler) {

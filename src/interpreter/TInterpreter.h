@@ -6,6 +6,7 @@
 #include "interpreter/InterpreterServices.h"
 #include "interpreter/TProcList.h"
 #include "interpreter/TVarInfo.h"
+#include "interpreter/TempBans.h"
 #include "ui/CommandRunner.h"
 
 #include <cstddef>
@@ -35,6 +36,7 @@ class TInterpreter : public CommandRunner {
 public:
     static constexpr int kMaxAliasDepth = 100;
 
+    // Registers the built-in commands.
     TInterpreter(TServerForm& session, InterpreterServices& services);
 
     // Adds a built-in command; "NAME already defined" (std::logic_error) for a known name.
@@ -57,6 +59,8 @@ public:
     std::string ActiveWindowName() const;
 
     TServerForm& Session() const { return m_session; }
+    // The bans BAN -u lifts when their time is up; they go with the session.
+    kelrin::TempBans& TempBans() { return m_tempBans; }
     InterpreterServices& Services() const { return m_services; }
     std::size_t RandomIndex(std::size_t count);
 
@@ -72,6 +76,7 @@ private:
     void runAliasBody(std::string_view window, std::string_view body, const CommandText& params,
                       TZeZI& connection);
     void say(std::string_view window, const TVarInfo& info, const std::string& text);
+    void liftBan(const TTempBan& ban);
     std::shared_ptr<const AliasTable> aliases();
 
     TServerForm& m_session;
@@ -80,6 +85,7 @@ private:
     AliasFile m_aliasFile;
     std::string m_aliasSetting;
     std::mt19937 m_random;
+    kelrin::TempBans m_tempBans;
     int m_aliasDepth = 0;
     // Set when an alias went too deep: every line of the running aliases stops.
     bool m_unwinding = false;

@@ -27,6 +27,11 @@ void MonitorList::Set(std::string_view channel, bool on) {
     }
 }
 
+void MonitorList::Add(std::string_view channel, bool saved) {
+    Set(channel, false);
+    m_entries.push_back({std::string(channel), saved});
+}
+
 std::vector<std::string> MonitorList::SavedForWriting() const {
     std::vector<std::string> saved;
     for (auto entry = m_entries.rbegin(); entry != m_entries.rend(); ++entry) {

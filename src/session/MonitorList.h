@@ -20,6 +20,8 @@ public:
     void Load(const std::vector<std::string>& channels);
     bool Contains(std::string_view channel) const;
     void Set(std::string_view channel, bool on);
+    // Adds the channel, replacing an entry of the same name; a saved one is written back.
+    void Add(std::string_view channel, bool saved);
     // The saved channels as the section is written: from the last entry to the first.
     std::vector<std::string> SavedForWriting() const;
 

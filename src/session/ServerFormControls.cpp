@@ -60,9 +60,22 @@ void TServerForm::RecentServerClick(const std::string& caption) {
     const std::string portText = rest.substr(0, rest.find(','));
     const int port = portText.empty() ? 6667 : ServerPort(portText);
     connectTo(host, port);
+    announceConnecting(host, port);
+    m_services.Main.SetStatusText("Connecting...");
+}
+
+// What starts connecting may already show lines of its own (the PreConnect section).
+void TServerForm::ConnectTo(const std::string& host, int port, bool tls) {
+    if (m_sock.State() != TSessionState::ssDisconnected)
+        m_sock.Disconnect();
+    m_sock.InterceptEnabled = tls;
+    announceConnecting(host, port);
+    connectTo(host, port);
+}
+
+void TServerForm::announceConnecting(const std::string& host, int port) {
     ShowStatus("Connecting to " + host + " on port " + std::to_string(port));
     ShowStatus("Host is " + m_sock.LocalHostName() + " (" + m_sock.LocalIP() + ")");
-    m_services.Main.SetStatusText("Connecting...");
 }
 
 void TServerForm::ServerListClick() {

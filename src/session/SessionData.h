@@ -31,6 +31,8 @@ struct SessionData {
     ChannelModeTypes ChannelModes;
     // The letters of the user's own modes.
     std::string UserModes;
+    // What the user set with AWAY; empty while back.
+    std::string AwayMessage;
     // The address given in DCC offers.
     std::string DCCAddress;
     ServerAnnouncements Announced;

@@ -2,12 +2,9 @@
 #include "session/SessionMembership.h"
 
 #include "base/AsciiCase.h"
-#include "base/WildMatch.h"
 #include "base/WordSplitter.h"
 #include "session/TServerForm.h"
 #include "ui/TChildForm.h"
-
-#include <algorithm>
 
 namespace kelrin {
 
@@ -15,11 +12,6 @@ namespace {
 
 bool holdsOps(const TChildForm& window) {
     return window.OwnStatus().Op || window.OwnStatus().Owner;
-}
-
-bool matchesAny(const std::vector<std::string>& masks, const std::string& text) {
-    return std::any_of(masks.begin(), masks.end(),
-                       [&](const std::string& mask) { return WildMatch(mask, text); });
 }
 
 // False when the nick is listed already.
@@ -59,8 +51,8 @@ void ownJoin(TServerForm& session, const std::string& Address, const std::string
 
 void autoOp(TServerForm& session, const TChildForm& window, const std::string& nick,
             const std::string& address) {
-    const AutoOpSettings& autoOp = session.Settings().AutoOp;
-    if (holdsOps(window) && autoOp.Enabled && matchesAny(autoOp.Masks, nick + "!" + address))
+    if (holdsOps(window) && session.Settings().AutoOp.Enabled &&
+        session.UserLists(UserListKind::AutoOp).Matches(nick + "!" + address))
         session.FSock().SendLine("MODE " + window.WindowName() + " +o " + nick, false);
 }
 

@@ -1,6 +1,5 @@
 // Channel modes (324 and MODE on a channel) and the user's own modes.
 #include "base/AsciiCase.h"
-#include "base/WildMatch.h"
 #include "base/WordSplitter.h"
 #include "session/SessionMembership.h"
 #include "session/TServerForm.h"
@@ -80,13 +79,11 @@ std::string protectedText(const TServerForm& session, const TChildForm& window,
 }
 
 void protect(TServerForm& session, const TChildForm& window, const std::string& nick) {
-    const ProtectSettings& protect = session.Settings().Protect;
     const TOwnStatus& own = window.OwnStatus();
-    if (!(own.Op || own.Owner) || !protect.Enabled)
+    if (!(own.Op || own.Owner) || !session.Settings().Protect.Enabled)
         return;
     const std::string text = protectedText(session, window, nick);
-    if (std::any_of(protect.Masks.begin(), protect.Masks.end(),
-                    [&](const std::string& mask) { return WildMatch(mask, text); }))
+    if (session.UserLists(UserListKind::Protect).Matches(text))
         session.FSock().SendLine("MODE " + window.WindowName() + " +o " + nick, false);
 }
 

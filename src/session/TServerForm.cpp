@@ -1,6 +1,5 @@
 #include "session/TServerForm.h"
 
-#include "base/WildMatch.h"
 #include "config/Favorites.h"
 #include "config/IniFile.h"
 #include "config/ServerList.h"
@@ -64,6 +63,8 @@ TServerForm::TServerForm(const SessionServices& services, TCustomConsole& consol
         channels.push_back(favorite.channel);
     m_view.setFavorites(channels);
     m_monitor.Load(m_settings.Monitor);
+    if (m_settings.Notify.Enabled)
+        m_notify.Load(m_settings.NotifyEntries);
     setUpDCCAddress();
     m_interpreter = services.MakeInterpreter(*this);
     m_events =
@@ -231,19 +232,24 @@ void TServerForm::SetMonitored(std::string_view channel, bool on) {
 }
 
 bool TServerForm::IsIgnored(std::string_view nick, std::string_view address) const {
-    const std::string text = std::string(nick) + "!" + std::string(address);
-    const std::vector<std::string>& masks = m_settings.Ignore.Masks;
-    return std::any_of(masks.begin(), masks.end(),
-                       [&](const std::string& mask) { return WildMatch(mask, text); });
+    return m_ignoreList.Matches(std::string(nick) + "!" + std::string(address));
 }
 
-// Notify entries are masks of nicks too; the list holds them only while notify is on.
+// The list holds the entries only while notify is on.
 bool TServerForm::IsOnNotifyList(std::string_view nick) const {
-    if (!m_settings.Notify.Enabled)
-        return false;
-    const std::vector<std::string>& entries = m_settings.NotifyEntries;
-    return std::any_of(entries.begin(), entries.end(),
-                       [&](const std::string& entry) { return WildMatch(entry, nick); });
+    return m_settings.Notify.Enabled && m_notify.Matches(nick);
+}
+
+UserList& TServerForm::UserLists(UserListKind kind) {
+    switch (kind) {
+    case UserListKind::AutoOp:
+        return m_autoOpList;
+    case UserListKind::Protect:
+        return m_protectList;
+    case UserListKind::Ignore:
+        break;
+    }
+    return m_ignoreList;
 }
 
 void TServerForm::hideWindow() {

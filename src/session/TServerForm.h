@@ -9,10 +9,12 @@
 #include "session/AddressList.h"
 #include "session/CallbackTable.h"
 #include "session/MonitorList.h"
+#include "session/NotifyList.h"
 #include "session/ServerWindowView.h"
 #include "session/SessionData.h"
 #include "session/SessionServices.h"
 #include "session/TServerFormParams.h"
+#include "session/UserList.h"
 #include "ui/ChildWindowHost.h"
 #include "ui/ChildWindowServices.h"
 #include "ui/EventTable.h"
@@ -114,6 +116,11 @@ public:
     // The network that Servers.ini lists the server under, or the server name.
     std::string NetworkOf(std::string_view serverName) const;
 
+    // The ignore, auto-op and protect lists, saved with the settings.
+    UserList& UserLists(UserListKind kind);
+    NotifyList& Notify() { return m_notify; }
+    MonitorList& Monitor() { return m_monitor; }
+
     CallbackTable& Callbacks() { return m_callbacks; }
     // Called with a module name and a line for each module registered for the line's word.
     std::function<void(const std::string& module, const std::string& line)> ScriptEvent;
@@ -143,6 +150,8 @@ public:
     void ConnectClick();
     void DisconnectClick();
     void AddRecentServer(const std::string& host);
+    // Leaves the current connection for another, saying where it goes before it starts.
+    void ConnectTo(const std::string& host, int port, bool tls);
     void RecentServerClick(const std::string& caption);
     void ServerListClick();
     // Connects as the main window does for a window opened to connect at once.
@@ -220,6 +229,7 @@ private:
     void writeClosingSettings();
     std::unordered_set<std::string> channelNicks() const;
     void connectTo(const std::string& host, int port);
+    void announceConnecting(const std::string& host, int port);
     void setBackground(TBackgroundStyle style, int stored);
     void execute(const std::string& line);
     std::vector<WindowEntry>::const_iterator findEntry(std::string_view name) const;
@@ -231,6 +241,9 @@ private:
     InputLineView& m_inputView;
     std::filesystem::path m_profile;
     TSettings m_settings;
+    UserList m_ignoreList{m_settings.Ignore.Masks, "ignore list"};
+    UserList m_autoOpList{m_settings.AutoOp.Masks, "AutoOp list"};
+    UserList m_protectList{m_settings.Protect.Masks, "Protect list"};
     TZeZI m_sock;
     std::unique_ptr<CommandRunner> m_interpreter;
     std::unique_ptr<EventTable> m_events;
@@ -241,6 +254,7 @@ private:
     AddressList m_addresses;
     CallbackTable m_callbacks;
     MonitorList m_monitor;
+    NotifyList m_notify;
     std::vector<WindowEntry> m_windows;
     std::vector<std::unique_ptr<ChildWindowFrame>> m_closed;
     std::unique_ptr<Timer> m_addressTimer;

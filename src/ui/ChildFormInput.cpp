@@ -57,10 +57,25 @@ void TChildForm::chatText(const std::string& text) {
 void TChildForm::sayInChat(const std::string& text) {
     if (!m_chat || !m_chat->Established())
         return;
-    const std::string marked = HighlightOwnText(text, settings().Highlight);
+    m_chat->Send(echoInChat(text) + "\r\n");
+}
+
+void TChildForm::SendChat(const std::string& text) {
+    if (!m_chat || !m_chat->Established())
+        return;
+    m_chat->Send(echoInChat(text) + "\n\r");
+}
+
+// The highlighted text is what the peer gets too.
+std::string TChildForm::echoInChat(const std::string& text) {
+    std::string marked = HighlightOwnText(text, settings().Highlight);
     m_console.AddFg(m_services.Colors.Get(NamedColor::clMyText),
                     OwnEchoLine(m_ownNick, marked, settings().Layout.HideOwnNick));
-    m_chat->Send(marked + "\r\n");
+    return marked;
+}
+
+void TChildForm::SetInputText(const std::string& text) {
+    m_inputView.setText(text);
 }
 
 std::optional<std::string> TChildForm::complete(std::string_view word) const {

@@ -70,6 +70,10 @@ void TChildForm::Deactivate() {
     m_deactivated = true;
 }
 
+void TChildForm::RequestClose() {
+    m_view.closeWindow();
+}
+
 bool TChildForm::CanClose() {
     if (m_kind != TWindowKind::wtDCCChat || !m_chat || m_chat->IsListener() ||
         !m_chat->Established() || !settings().DCC.WarnOnClose)

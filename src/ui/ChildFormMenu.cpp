@@ -20,7 +20,7 @@ constexpr const char* kBitmapFilter = "Bitmap images (*.bmp)|*.bmp";
 } // namespace
 
 void TChildForm::PartChannel() {
-    m_view.closeWindow();
+    RequestClose();
 }
 
 void TChildForm::ChannelMode() {
@@ -32,9 +32,12 @@ void TChildForm::Banlist() {
 }
 
 void TChildForm::ToggleMonitor() {
-    m_monitored = !m_monitored;
-    m_server.SetMonitored(m_windowName, m_monitored);
+    m_server.SetMonitored(m_windowName, !Monitored());
     m_view.menusChanged();
+}
+
+bool TChildForm::Monitored() const {
+    return m_server.IsMonitored(m_windowName);
 }
 
 void TChildForm::StartLogging() {

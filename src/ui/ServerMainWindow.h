@@ -7,12 +7,16 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace kelrin {
 
 class ChildWindowHost;
 class TChildForm;
 class TCustomConsole;
+
+enum class WindowArrangement { Cascade, Tile };
 
 // What a server window asks of the main window beyond what every window asks: its place in
 // the window list, the status bar, the channel monitor and the program's foreground state.
@@ -39,6 +43,25 @@ public:
     // The new-connection dialog for the profile; nothing when cancelled.
     virtual std::optional<ServerWindowRequest>
     AskServerConnection(const std::filesystem::path& profile) = 0;
+
+    // What commands ask of it.
+    // The server windows, in the order they were opened.
+    virtual std::vector<TKelrinForm*> ServerWindows() const = 0;
+    // The first child window of any server with that name, without regard to case; DCC
+    // chats included.
+    virtual TChildForm* FindChildWindow(std::string_view name) const = 0;
+    // A server window for the profile, which becomes the current one; the current profile
+    // when the file is not there.
+    virtual void OpenProfile(const std::filesystem::path& profile) = 0;
+    // The links window shows a listing.
+    virtual bool LinksWindowOpen() const = 0;
+    // The replies of the LINKS about to be sent are for the links window.
+    virtual void CollectLinks() = 0;
+    virtual void ArrangeWindows(WindowArrangement arrangement) = 0;
+    virtual void MaximizeWindow(TKelrinForm& window) = 0;
+    // Out of the main window as a free window that stays on top where it is on the screen,
+    // or back in as a child window.
+    virtual void DetachWindow(TKelrinForm& window, bool detached) = 0;
 };
 
 } // namespace kelrin

@@ -36,7 +36,6 @@ TChildForm::TChildForm(ChildWindowHost& server, const ChildWindowServices& servi
     , m_input(input, console)
     , m_log(console, logKindOf(kind), services.Logs, services.Formats, services.Colors) {
     splitName(name);
-    m_monitored = m_server.IsMonitored(m_windowName);
     SetKind(kind);
     updateCaption();
     const IniFile profile(m_profile);

@@ -94,9 +94,12 @@ public:
 
     WindowLog& Log() { return m_log; }
     InputLine& Input() { return m_input; }
+    // Puts text in the input line, as a command types for the user.
+    void SetInputText(const std::string& text);
     const std::vector<std::string>& History() const { return m_input.History(); }
     int HistoryIndex() const { return m_input.HistoryIndex(); }
-    bool Monitored() const { return m_monitored; }
+    // The session's monitor list says, whoever changed it.
+    bool Monitored() const;
     const ChildPopupFiles& PopupFiles() const { return m_popups; }
     bool Deactivated() const { return m_deactivated; }
     bool StayOnTop() const { return m_stayOnTop; }
@@ -114,6 +117,9 @@ public:
     void OpsButtonClick(std::size_t index);
     ChatConnection* Chat() const { return m_chat.get(); }
     void SetChatConnection(std::unique_ptr<ChatConnection> chat);
+    // Text for the chat's peer from a command: shown as typed text is and sent ending in LF
+    // CR; nothing without an established peer.
+    void SendChat(const std::string& text);
 
     // Showing, activation, closing.
     void Show();
@@ -123,6 +129,8 @@ public:
     bool ActiveChildMaximized() const;
     // The DCC question; false keeps the window open.
     bool CanClose();
+    // Closes as the user would, asking what closing asks.
+    void RequestClose();
     // PART unless already parted, and leaving the session's window table.
     void Closing();
     // Closes the window without asking: the session's own closing of a channel it left.
@@ -173,6 +181,7 @@ private:
     void enterText(const std::string& text);
     void chatText(const std::string& text);
     void sayInChat(const std::string& text);
+    std::string echoInChat(const std::string& text);
     std::optional<std::string> complete(std::string_view word) const;
     void rightClick(int x, int y);
     void doubleClick();
@@ -207,7 +216,6 @@ private:
     TOwnStatus m_ownStatus;
     bool m_parted = false;
     bool m_keepOpenWhenParted = false;
-    bool m_monitored = false;
     bool m_deactivated = false;
     bool m_stayOnTop = false;
     bool m_positioned = false;

@@ -152,9 +152,11 @@ TEST_F(HeadlessClientTest, TypedLinesRunThroughTheInterpreterWithPromptsAnswered
     server->takeWrittenLines();
     client->Typed("//echo $?=\"Your name\" $+ ! | /hi bob");
     client->Typed("//echo $?=\"Again\"");
-    EXPECT_EQ(server->takeWrittenLines(), (Lines{"echo Ann!", "notice bob hi from me"}));
     EXPECT_EQ(take(), (Lines{"*irc.test\t@prompt\tInput\tYour name\tAnn",
+                             "*irc.test\t0\tclNotice\t[bob]: hi from me",
                              "*irc.test\t@prompt\tInput\tAgain\t"}));
+    reactor.advance(500);
+    EXPECT_EQ(server->takeWrittenLines(), (Lines{"echo Ann!", "NOTICE bob :hi from me"}));
 }
 
 TEST_F(HeadlessClientTest, WithoutAutoconnectTheServerWindowWaits) {

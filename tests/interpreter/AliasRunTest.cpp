@@ -34,34 +34,36 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         AliasCase{"EachLineWithItsParameters",
                   "/greet bob there",
-                  {"msg bob hello there", "notice bob hi"}},
-        AliasCase{"MissingParameterDropsOut", "/greet bob", {"msg bob hello", "notice bob hi"}},
-        AliasCase{"NameInAnyCase", "/GREET bob", {"msg bob hello", "notice bob hi"}},
+                  {"PRIVMSG bob :hello there", "NOTICE bob :hi"}},
+        AliasCase{
+            "MissingParameterDropsOut", "/greet bob", {"PRIVMSG bob :hello", "NOTICE bob :hi"}},
+        AliasCase{"NameInAnyCase", "/GREET bob", {"PRIVMSG bob :hello", "NOTICE bob :hi"}},
         AliasCase{"MissingRequiredParameterRunsNothing", "/needs2 a", {}},
         AliasCase{"RequiredParameterPresent", "/needs2 a b", {"x b", "y "}},
         AliasCase{"RestOfTheParameters", "/rest a b c", {"x b c"}},
         AliasCase{
             "BodyWithoutSeparatorRunsEvaluatedWithoutParameters", "/one x", {"echo me", "echo "}},
         AliasCase{"TextAfterTheLastSeparatorDoesNotRun", "/last", {"x "}},
-        AliasCase{"ParametersAreTextAsTyped", "/greet $me x", {"msg $me hello x", "notice $me hi"}},
+        AliasCase{
+            "ParametersAreTextAsTyped", "/greet $me x", {"PRIVMSG $me :hello x", "NOTICE $me :hi"}},
         AliasCase{"ParametersOfAnEvaluatedLineAreItsValues",
                   "//greet $me x",
-                  {"msg me hello x", "notice me hi"}},
+                  {"PRIVMSG me :hello x", "NOTICE me :hi"}},
         AliasCase{"UnknownNameGoesToTheServer", "/greeting bob", {"greeting bob"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class AliasRunTest : public InterpreterTest {};
 
 TEST_F(AliasRunTest, ABuiltInOfTheSameNameTakesPrecedence) {
-    recordCommand("MSG");
-    writeAliases("MSG:/x never\xFF\n");
+    writeAliases("MSG:/x never\xFF\nME:/x never\xFF\n");
     interpreter().Execute("#a", "/msg bob hi", false);
-    EXPECT_EQ(ran, (Lines{"MSG bob hi"}));
-    EXPECT_EQ(sent(), Lines{});
+    interpreter().Execute("#a", "/me waves", false);
+    EXPECT_EQ(sentAfterQueue(), (Lines{"PRIVMSG bob :hi", "PRIVMSG #a :\x01"
+                                                          "ACTION waves\x01"}));
 }
 
 TEST_F(AliasRunTest, FunctionKeysRunTheirAliasInTheActiveWindow) {
-    writeAliases("F5:/join #help\xFF\nCSF6:/hop $audience\xFF\n");
+    writeAliases("F5:/join #help\xFF\nCSF6:/sethop $audience\xFF\n");
     main.active = session->FindWindow("#a");
     for (const auto& [key, modifiers] :
          {std::pair{FunctionKey::F5, KeyModifiers{}},
@@ -71,7 +73,7 @@ TEST_F(AliasRunTest, FunctionKeysRunTheirAliasInTheActiveWindow) {
         ASSERT_EQ(action.kind, FunctionKeyAction::Kind::Command);
         interpreter().ExecuteInActiveWindow(action.command);
     }
-    EXPECT_EQ(sent(), (Lines{"join #help", "csf5 ", "hop #a"}));
+    EXPECT_EQ(sent(), (Lines{"join #help", "csf5 ", "sethop #a"}));
 }
 
 TEST_F(AliasRunTest, EditsCountFromTheNextLookupAndAMissingFileHasNoAliases) {

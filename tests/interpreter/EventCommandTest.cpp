@@ -16,8 +16,9 @@ TEST_F(EventCommandTest, RunsInTheEventsWindowWithItsValues) {
     EXPECT_TRUE(run("/msg # Hi $nick $address *1", "well hello"));
     EXPECT_TRUE(run("$nick said: $2 $1", "well hello"));
     EXPECT_EQ(sentAfterQueue(),
-              (Lines{"msg #a Hi bob u@h well hello", "PRIVMSG #a :bob said: hello well"}));
-    EXPECT_EQ(shownIn("#a"), (Lines{"0 clMyText <me> bob said: hello well"}));
+              (Lines{"PRIVMSG #a :Hi bob u@h well hello", "PRIVMSG #a :bob said: hello well"}));
+    EXPECT_EQ(shownIn("#a"), (Lines{"0 clMyText <me> Hi bob u@h well hello",
+                                    "0 clMyText <me> bob said: hello well"}));
 }
 
 TEST_F(EventCommandTest, OwnIdentifiersComeBeforeTheTableAndTheVariables) {

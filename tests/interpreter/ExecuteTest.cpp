@@ -10,7 +10,7 @@ struct DispatchCase {
     std::string window;
     std::string line;
     bool evaluate;
-    Lines ran = {};    // by the recorded built-ins JOIN, ECHO and ME
+    Lines ran = {};    // by the recorded built-ins JOIN, ECHO and WAVE
     Lines sent = {};   // to the server
     Lines echoed = {}; // in #a
 };
@@ -24,8 +24,8 @@ class DispatchTest : public InterpreterTest, public testing::WithParamInterface<
 TEST_P(DispatchTest, RunsTheLine) {
     recordCommand("JOIN");
     recordCommand("ECHO");
-    recordCommand("ME");
-    writeAliases("ME:/join #never\xFF\nSHOUT:/join #shout $1\xFF\n");
+    recordCommand("WAVE");
+    writeAliases("WAVE:/join #never\xFF\nSHOUT:/join #shout $1\xFF\n");
     interpreter().Execute(GetParam().window, GetParam().line, GetParam().evaluate);
     EXPECT_EQ(ran, GetParam().ran);
     EXPECT_EQ(sentAfterQueue(), GetParam().sent);
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{"BuiltInInAnyCase", "#a", "/Join #b", false, {"JOIN #b"}},
         DispatchCase{"BuiltInUpperCase", "#a", "/JOIN #b", false, {"JOIN #b"}},
         DispatchCase{"BuiltInWithoutParameters", "#a", "/join", false, {"JOIN "}},
-        DispatchCase{"BuiltInBeforeAlias", "#a", "/me waves", false, {"ME waves"}},
+        DispatchCase{"BuiltInBeforeAlias", "#a", "/wave hello", false, {"WAVE hello"}},
         DispatchCase{"AliasWhenNoBuiltIn", "#a", "/shout x", false, {"JOIN #shout x"}},
         DispatchCase{"DoubleSlashEvaluates", "#a", "//echo $me", false, {"ECHO me"}},
         DispatchCase{"EvaluatedSingleSlash", "#a", "/echo $me", true, {"ECHO me"}},
@@ -119,14 +119,14 @@ TEST_F(ExecuteTest, ACommandThatFailsEndsOnlyItsOwnLine) {
 }
 
 TEST_F(ExecuteTest, ACommandNamedTwiceIsRefused) {
-    recordCommand("JOIN");
+    const Lines names = interpreter().Commands().Names();
     try {
-        interpreter().RegisterCommand("join", {});
-        FAIL() << "a second JOIN was accepted";
+        interpreter().RegisterCommand("msg", {});
+        FAIL() << "a second MSG was accepted";
     } catch (const std::logic_error& error) {
-        EXPECT_STREQ(error.what(), "JOIN already defined");
+        EXPECT_STREQ(error.what(), "MSG already defined");
     }
-    EXPECT_EQ(interpreter().Commands().Names(), (Lines{"JOIN"}));
+    EXPECT_EQ(interpreter().Commands().Names(), names);
 }
 
 TEST_F(ExecuteTest, ActiveWindowNamesTheTarget) {
@@ -142,8 +142,9 @@ TEST_F(ExecuteTest, ActiveWindowNamesTheTarget) {
 }
 
 TEST_F(ExecuteTest, PopupItemRunsEachPieceWithTheParameters) {
+    session->NoteAddress("bob", "u@p.q.r");
     interpreter().ExecuteWithParams("bob carl", "#a", "/kick # $1 |/ban # $1 $2");
-    EXPECT_EQ(sent(), (Lines{"kick #a bob", "ban #a bob carl"}));
+    EXPECT_EQ(sent(), (Lines{"KICK #a bob :Kung Fu Kick", "MODE #a +b *!u@*.q.r"}));
 }
 
 TEST_F(ExecuteTest, PopupContextHoldsTheParametersAsNick) {

@@ -20,7 +20,7 @@ protected:
         InterpreterTest::SetUp();
         writeDataFile("secret.txt", "SECRET\n");
         writeDataFile("secret.ini", "[S]\nK=SECRET\n");
-        writeAliases("RELAY:/notice # *1\xFF*1\xFF\nONE:/notice # $1\xFF\n");
+        writeAliases("RELAY:/say # *1\xFF*1\xFF\nONE:/say # $1\xFF\n");
         dialogs.text = "ANSWERED";
         dialogs.file = std::filesystem::path("CHOSEN");
     }
@@ -62,16 +62,16 @@ TEST_P(HostileTextTest, ThroughAnEventAndAnAlias) {
     ASSERT_TRUE(interpreter().ExecuteEvent(
         {"/relay *1", "#a", EventPlace::Window, text, true, {{"nick", text}}}));
     ASSERT_TRUE(interpreter().ExecuteEvent(
-        {"/notice # $nick", "#a", EventPlace::Window, "", true, {{"nick", text}}}));
+        {"/say # $nick", "#a", EventPlace::Window, "", true, {{"nick", text}}}));
     // Only the first word and the 512 characters after it fill "*1".
     const std::string filled = text.substr(0, std::min(text.find(' '), text.size()) + 512);
-    expectOnly({"notice #a " + filled, "notice #a " + text, "PRIVMSG #a :" + filled});
+    expectOnly({"say #a " + filled, "say #a " + text, "PRIVMSG #a :" + filled});
     EXPECT_EQ(shownIn("#a"), (Lines{"0 clMyText <me> " + filled}));
 }
 
 TEST_P(HostileTextTest, ThroughAPopupWithParameters) {
     const std::string& text = GetParam().text;
-    interpreter().ExecuteWithParams(text, "#a", "//notice # $1 $2 $3 $4 $5 $6 $7 $8 $9");
+    interpreter().ExecuteWithParams(text, "#a", "//say # $1 $2 $3 $4 $5 $6 $7 $8 $9");
     interpreter().ExecuteWithParams(text, "#a", "/one $1|/relay $1 $2 $3");
     std::string nineWords;
     std::string threeWords;
@@ -86,7 +86,7 @@ TEST_P(HostileTextTest, ThroughAPopupWithParameters) {
     if (threeWords.empty())
         threeWords = nineWords;
     const std::string firstWord = text.substr(0, text.find(' '));
-    expectOnly({"notice #a " + nineWords, "notice #a " + firstWord, "notice #a " + threeWords,
+    expectOnly({"say #a " + nineWords, "say #a " + firstWord, "say #a " + threeWords,
                 "PRIVMSG #a :" + threeWords});
 }
 

@@ -65,10 +65,10 @@ TEST_F(IdentifierValuesTest, DatesAndTimesFromTheLoopsClock) {
 
 TEST_F(IdentifierValuesTest, NickIsTheSelectedEntryOrASpace) {
     setNicks("bob @carl", "carl");
-    interpreter().Execute("#a", "//msg $nick hi", false);
+    interpreter().Execute("#a", "//tell $nick hi", false);
     setNicks("bob @carl");
-    interpreter().Execute("#a", "//msg $nick hi", false);
-    EXPECT_EQ(sent(), (Lines{"msg carl hi", "msg   hi"}));
+    interpreter().Execute("#a", "//tell $nick hi", false);
+    EXPECT_EQ(sent(), (Lines{"tell carl hi", "tell   hi"}));
 }
 
 TEST_F(IdentifierValuesTest, RequiredNickHaltsWhenEmpty) {
@@ -89,7 +89,7 @@ TEST_F(IdentifierValuesTest, ACancelledPromptRunsNothing) {
     dialogs.text = "too loud";
     interpreter().Execute("#a", "//kick # bob $?=\"Reason\"", false);
     EXPECT_EQ(dialogs.questions, (Lines{"Input: Reason", "Input: Reason"}));
-    EXPECT_EQ(sent(), (Lines{"kick #a bob too loud"}));
+    EXPECT_EQ(sent(), (Lines{"KICK #a bob :too loud"}));
 }
 
 TEST_F(IdentifierValuesTest, ReadTakesALineOfADataFile) {

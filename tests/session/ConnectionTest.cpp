@@ -85,9 +85,9 @@ TEST_F(ConnectionTest, LoginRunsTheAutoExecLinesJoinsTheGivenChannelAndRemembers
     params.Channel = "#start";
     connect();
     receive({":irc.test 001 me :Hi", ":irc.test 376 me :End"});
-    EXPECT_EQ(sent(), (Lines{"ISIRCX", "USERHOST me", "MODE me +i", "away busy"}));
-    reactor.advance(500);
-    EXPECT_EQ(sent(), (Lines{"join #start"}));
+    EXPECT_EQ(sent(), (Lines{"ISIRCX", "USERHOST me", "MODE me +i"}));
+    reactor.advance(1000);
+    EXPECT_EQ(sent(), (Lines{"join #start", "AWAY :busy"}));
     EXPECT_EQ(session->FSock().LocalIPOverride, "198.51.100.9");
     const IniFile written(profile);
     EXPECT_EQ(written.readString("Main", "Server"), "irc.test");

@@ -65,7 +65,7 @@ TEST_F(ControlsTest, TypedLinesPassOnInputToTheInterpreterAndJoinTheHistory) {
     EXPECT_EQ(events.take(),
               (Lines{"ON INPUT |192.168.1.20||/join #a", "ON INPUT |192.168.1.20||hello",
                      "ON INPUT |192.168.1.20||/quote x"}));
-    EXPECT_EQ(sent(), (Lines{"join #a", "quote x"}));
+    EXPECT_EQ(sent(), (Lines{"join #a", "x"}));
     EXPECT_EQ(shown(), (Lines{"13 clError Cannot talk in a status window!"}));
     EXPECT_EQ(session->Input().History(), (Lines{"/join #a\nhello\n/quote x"}));
     EXPECT_EQ(input.value, "");
@@ -84,7 +84,8 @@ TEST_F(ControlsTest, LinksInTheConsole) {
     EXPECT_EQ(main.servers[0].Port, 7000);
     EXPECT_EQ(main.servers[0].Channel, "#kelrin");
     EXPECT_EQ(main.servers[0].Identity.Nick, "me");
-    EXPECT_EQ(sent(), (Lines{"notice bob !DCCSEND songs.txt"}));
+    reactor.advance(500);
+    EXPECT_EQ(sent(), (Lines{"NOTICE bob :!DCCSEND songs.txt"}));
     EXPECT_EQ(main.calls, (Lines{"OpenLink http://kelrin.test/"}));
 }
 

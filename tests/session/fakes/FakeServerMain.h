@@ -56,6 +56,18 @@ public:
         calls.push_back("AskServerConnection");
         return connection;
     }
+    std::vector<TKelrinForm*> ServerWindows() const override { return serverWindows; }
+    TChildForm* FindChildWindow(std::string_view name) const override;
+    void OpenProfile(const std::filesystem::path& profile) override {
+        calls.push_back("OpenProfile " + profile.filename().string());
+    }
+    bool LinksWindowOpen() const override { return linksOpen; }
+    void CollectLinks() override { calls.push_back("CollectLinks"); }
+    void ArrangeWindows(WindowArrangement arrangement) override {
+        calls.push_back(arrangement == WindowArrangement::Tile ? "Tile" : "Cascade");
+    }
+    void MaximizeWindow(TKelrinForm& window) override;
+    void DetachWindow(TKelrinForm& window, bool detached) override;
 
     TKelrinForm* active = nullptr;
     bool applicationActive = true;
@@ -63,9 +75,15 @@ public:
     std::optional<ServerWindowRequest> connection;
     std::filesystem::path currentProfile;
     std::vector<ServerWindowRequest> servers;
+    // The server windows and the DCC chats of the main window's lists.
+    std::vector<TKelrinForm*> serverWindows;
+    std::vector<TChildForm*> chats;
+    bool linksOpen = false;
     std::vector<std::string> calls;
 
 private:
+    static std::string nameOf(const TKelrinForm& window);
+
     TCustomConsole& m_monitor;
 };
 

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "interpreter/BuiltinCommands.h"
+
+// The handlers of the built-in commands, by family; BuiltinCommands.cpp lists them.
+namespace kelrin::commands {
+
+#define KELRIN_DECLARE_COMMAND(name)                                                               \
+    void name(TInterpreter& interpreter, TVarInfo& info, const CommandText& params);
+
+// MessageCommands.cpp
+KELRIN_DECLARE_COMMAND(msg)
+KELRIN_DECLARE_COMMAND(notice)
+KELRIN_DECLARE_COMMAND(me)
+KELRIN_DECLARE_COMMAND(query)
+KELRIN_DECLARE_COMMAND(ctcp)
+KELRIN_DECLARE_COMMAND(ctcpReply)
+KELRIN_DECLARE_COMMAND(opMsg)
+KELRIN_DECLARE_COMMAND(opNotice)
+KELRIN_DECLARE_COMMAND(quote)
+KELRIN_DECLARE_COMMAND(mode)
+KELRIN_DECLARE_COMMAND(gag)
+KELRIN_DECLARE_COMMAND(away)
+KELRIN_DECLARE_COMMAND(dccMsg)
+
+// ChannelCommands.cpp
+KELRIN_DECLARE_COMMAND(part)
+KELRIN_DECLARE_COMMAND(hop)
+KELRIN_DECLARE_COMMAND(kick)
+KELRIN_DECLARE_COMMAND(invite)
+KELRIN_DECLARE_COMMAND(topic)
+KELRIN_DECLARE_COMMAND(ban)
+KELRIN_DECLARE_COMMAND(unban)
+KELRIN_DECLARE_COMMAND(toggleOps)
+KELRIN_DECLARE_COMMAND(names)
+
+// ServerCommands.cpp
+KELRIN_DECLARE_COMMAND(server)
+KELRIN_DECLARE_COMMAND(quit)
+KELRIN_DECLARE_COMMAND(login)
+KELRIN_DECLARE_COMMAND(list)
+KELRIN_DECLARE_COMMAND(links)
+KELRIN_DECLARE_COMMAND(motd)
+KELRIN_DECLARE_COMMAND(ison)
+KELRIN_DECLARE_COMMAND(userhost)
+KELRIN_DECLARE_COMMAND(watch)
+KELRIN_DECLARE_COMMAND(flush)
+
+// UserListCommands.cpp
+KELRIN_DECLARE_COMMAND(ignore)
+KELRIN_DECLARE_COMMAND(autoOp)
+KELRIN_DECLARE_COMMAND(protect)
+KELRIN_DECLARE_COMMAND(notify)
+KELRIN_DECLARE_COMMAND(monitor)
+
+// MultiTargetCommands.cpp
+KELRIN_DECLARE_COMMAND(achan)
+KELRIN_DECLARE_COMMAND(awin)
+KELRIN_DECLARE_COMMAND(aserv)
+
+// WindowCommands.cpp
+KELRIN_DECLARE_COMMAND(clear)
+KELRIN_DECLARE_COMMAND(close)
+KELRIN_DECLARE_COMMAND(max)
+KELRIN_DECLARE_COMMAND(min)
+KELRIN_DECLARE_COMMAND(cascade)
+KELRIN_DECLARE_COMMAND(tile)
+KELRIN_DECLARE_COMMAND(detach)
+KELRIN_DECLARE_COMMAND(newWindow)
+KELRIN_DECLARE_COMMAND(autoType)
+
+// DisplayCommand.cpp
+KELRIN_DECLARE_COMMAND(display)
+
+#undef KELRIN_DECLARE_COMMAND
+
+} // namespace kelrin::commands
