@@ -1,5 +1,6 @@
 // The message commands: text and CTCP to users and channels, notes to a channel's operators,
-// raw lines, modes, away and DCC chat text.
+// raw lines, modes, away and DCC chat text. Text shown as said is cut where the connection
+// cuts it, at its first line break.
 #include "base/AsciiCase.h"
 #include "display/CustomConsole.h"
 #include "display/Links.h"
@@ -36,7 +37,7 @@ std::string operatorsOf(const TChildForm& window, const std::string& myNick) {
 
 // The echo goes where the text went when that window is open, else where the line ran.
 void msg(TInterpreter&, TVarInfo& info, const CommandText& params) {
-    CommandWords words(params.text());
+    CommandWords words(FirstLine(params.text()));
     const std::string target = words.Next();
     const std::string text(words.Rest());
     TServerForm& session = info.Session;
@@ -54,7 +55,7 @@ void msg(TInterpreter&, TVarInfo& info, const CommandText& params) {
 }
 
 void notice(TInterpreter&, TVarInfo& info, const CommandText& params) {
-    CommandWords words(params.text());
+    CommandWords words(FirstLine(params.text()));
     const std::string target = words.Next();
     const std::string text(words.Rest());
     info.Audience = target;
@@ -70,7 +71,7 @@ void me(TInterpreter&, TVarInfo& info, const CommandText& params) {
     if (!info.Window)
         return;
     TServerForm& session = info.Session;
-    const std::string& text = params.text();
+    const std::string text(FirstLine(params.text()));
     session.ShowIn(*info.Window, 1, NamedColor::clAction,
                    MarkLinks(info.MyNick + " " + text, session.Settings().Hyperlinks.Handler));
     info.Connection.SendCTCP(info.Window->WindowName(), "ACTION", text);
@@ -78,9 +79,8 @@ void me(TInterpreter&, TVarInfo& info, const CommandText& params) {
 
 // A window without a name would be no one's.
 void query(TInterpreter&, TVarInfo& info, const CommandText& params) {
-    const std::string& all = params.text();
-    CommandWords words(
-        std::string_view(all).substr(std::min(all.find_first_not_of(' '), all.size())));
+    const std::string_view all = FirstLine(params.text());
+    CommandWords words(all.substr(std::min(all.find_first_not_of(' '), all.size())));
     const std::string nick = words.Next();
     const std::string text(words.Rest());
     if (nick.empty())
@@ -96,7 +96,7 @@ void query(TInterpreter&, TVarInfo& info, const CommandText& params) {
 }
 
 void ctcp(TInterpreter&, TVarInfo& info, const CommandText& params) {
-    CommandWords words(params.text());
+    CommandWords words(FirstLine(params.text()));
     const std::string target = words.Next();
     const std::string command = words.Next();
     std::string text(words.Rest());
@@ -106,7 +106,7 @@ void ctcp(TInterpreter&, TVarInfo& info, const CommandText& params) {
 }
 
 void ctcpReply(TInterpreter&, TVarInfo& info, const CommandText& params) {
-    CommandWords words(params.text());
+    CommandWords words(FirstLine(params.text()));
     const std::string target = words.Next();
     const std::string command = words.Next();
     const std::string text(words.Rest());
@@ -125,7 +125,7 @@ void opMsg(TInterpreter&, TVarInfo& info, const CommandText& params) {
             return session.ShowIn(window, 13, NamedColor::clError, kNotAnOp);
         return session.ShowError(kNotAnOp);
     }
-    CommandWords words(params.text());
+    CommandWords words(FirstLine(params.text()));
     const std::string channel = words.Next();
     const std::string text(words.Rest());
     info.Connection.SendLine("PRIVMSG " + operatorsOf(window, info.MyNick) + " :-CHANOPS- " +
@@ -137,7 +137,7 @@ void opMsg(TInterpreter&, TVarInfo& info, const CommandText& params) {
 void opNotice(TInterpreter&, TVarInfo& info, const CommandText& params) {
     if (!info.Window)
         return;
-    CommandWords words(params.text());
+    CommandWords words(FirstLine(params.text()));
     const std::string channel = words.Next();
     const std::string text(words.Rest());
     info.Connection.SendLine("NOTICE " + operatorsOf(*info.Window, info.MyNick) + " :-CHANOPS- " +
