@@ -101,6 +101,9 @@ private:
     void setStatusText(const std::string& text) override;
     void setListingProgress(int position, int maximum) override;
     void setWindowBounds(TKelrinForm& window, int x, int y, int width, int height) override;
+    void arrangeWindows(WindowArrangement arrangement) override;
+    void maximizeWindow(TKelrinForm& window) override;
+    void detachWindow(TKelrinForm& window, bool detached) override;
     bool activeChildMaximized() const override;
     bool applicationActive() const override;
     void showTrayIcon(const std::filesystem::path& icon, const std::string& hint) override;

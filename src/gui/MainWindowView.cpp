@@ -252,6 +252,22 @@ void MainWindow::setWindowBounds(TKelrinForm& window, int x, int y, int width, i
         sub->setGeometry(x, y, width, height);
 }
 
+void MainWindow::arrangeWindows(WindowArrangement arrangement) {
+    if (arrangement == WindowArrangement::Tile)
+        m_mdi.tileSubWindows();
+    else
+        m_mdi.cascadeSubWindows();
+}
+
+void MainWindow::maximizeWindow(TKelrinForm& window) {
+    if (QMdiSubWindow* sub = m_windows.subWindowOf(window))
+        sub->showMaximized();
+}
+
+void MainWindow::detachWindow(TKelrinForm& window, bool detached) {
+    m_windows.setDetached(window, detached);
+}
+
 bool MainWindow::activeChildMaximized() const {
     const QMdiSubWindow* sub = m_mdi.activeSubWindow();
     return sub && sub->isMaximized();

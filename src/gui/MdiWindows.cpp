@@ -7,6 +7,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace kelrin {
 
 namespace {
@@ -18,11 +20,12 @@ public:
     SubWindowFrame(QMdiSubWindow* sub, Window* window)
         : m_sub(sub)
         , m_window(window) {}
+    // A detached window is no longer inside its sub-window, so it goes by itself.
     ~SubWindowFrame() override {
+        if (m_window && m_window->parentWidget() != m_sub.data())
+            delete m_window.data();
         if (m_sub)
             delete m_sub.data();
-        else if (m_window)
-            delete m_window.data();
     }
 
 protected:
@@ -112,8 +115,39 @@ QMdiSubWindow* MdiWindows::subWindowOf(const TKelrinForm& form) const {
     return nullptr;
 }
 
+void MdiWindows::setDetached(const TKelrinForm& form, bool detached) {
+    QMdiSubWindow* sub = subWindowOf(form);
+    if (!sub)
+        return;
+    const auto out = std::find_if(m_detached.begin(), m_detached.end(),
+                                  [sub](const auto& entry) { return entry.first == sub; });
+    if (detached && out == m_detached.end() && sub->widget()) {
+        QWidget* window = sub->widget();
+        const QRect onScreen(window->mapToGlobal(QPoint(0, 0)), window->size());
+        sub->setWidget(nullptr);
+        window->setParent(nullptr, Qt::Window | Qt::WindowStaysOnTopHint);
+        window->setGeometry(onScreen);
+        window->show();
+        sub->hide();
+        m_detached.emplace_back(sub, window);
+    } else if (!detached && out != m_detached.end()) {
+        QWidget* window = out->second.data();
+        m_detached.erase(out);
+        if (!window)
+            return;
+        window->setParent(nullptr, Qt::Widget);
+        sub->setWidget(window);
+        sub->show();
+        window->show();
+    }
+}
+
 QWidget* MdiWindows::widgetOf(const TKelrinForm& form) const {
     QMdiSubWindow* sub = subWindowOf(form);
+    for (const auto& [placed, window] : m_detached) {
+        if (placed == sub)
+            return window.data();
+    }
     return sub ? sub->widget() : nullptr;
 }
 

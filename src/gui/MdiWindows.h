@@ -4,6 +4,7 @@
 #include "ui/ChildWindowFactory.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <utility>
@@ -39,6 +40,9 @@ public:
     QMdiSubWindow* subWindowOf(const TKelrinForm& form) const;
     // The server or child window widget in the sub-window.
     QWidget* widgetOf(const TKelrinForm& form) const;
+    // Takes the window out of its sub-window as a free window that stays on top where it is
+    // on the screen, or puts it back.
+    void setDetached(const TKelrinForm& form, bool detached);
 
     // Each new window, before it is shown: the main window translates it and hooks it up.
     std::function<void(ServerWindow& window)> OnServerWindow;
@@ -51,6 +55,8 @@ private:
     Reactor& m_reactor;
     QMdiArea& m_area;
     std::vector<std::pair<QMdiSubWindow*, TKelrinForm*>> m_forms;
+    // The windows taken out of their sub-windows, with the sub-window each goes back to.
+    std::vector<std::pair<QPointer<QMdiSubWindow>, QPointer<QWidget>>> m_detached;
 };
 
 } // namespace kelrin

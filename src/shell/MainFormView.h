@@ -6,6 +6,7 @@
 #include "ui/ConnectionDialog.h"
 #include "ui/DockLayout.h"
 #include "ui/PrintTarget.h"
+#include "ui/ServerMainWindow.h"
 #include "ui/WindowList.h"
 
 #include <filesystem>
@@ -74,6 +75,11 @@ public:
     // The channel list's progress: shown while a list arrives, hidden with a maximum of 0.
     virtual void setListingProgress(int position, int maximum) = 0;
     virtual void setWindowBounds(TKelrinForm& window, int x, int y, int width, int height) = 0;
+    virtual void arrangeWindows(WindowArrangement arrangement) = 0;
+    virtual void maximizeWindow(TKelrinForm& window) = 0;
+    // Out of the client area as a free window that stays on top where it is on the screen,
+    // or back in.
+    virtual void detachWindow(TKelrinForm& window, bool detached) = 0;
     virtual bool activeChildMaximized() const = 0;
     virtual bool applicationActive() const = 0;
 

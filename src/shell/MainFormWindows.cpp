@@ -1,5 +1,6 @@
 // The main window's lists of windows: bookkeeping, activation from the tree, the tab bar and
 // the switcher, and the blinking of tabs and the tray icon.
+#include "base/AsciiCase.h"
 #include "platform/Reactor.h"
 #include "session/TServerForm.h"
 #include "shell/TMainForm.h"
@@ -21,6 +22,34 @@ std::vector<TChildForm*> TMainForm::DCCChats() const {
     for (const auto& frame : m_chats)
         chats.push_back(&frame->Form());
     return chats;
+}
+
+std::vector<TKelrinForm*> TMainForm::ServerWindows() const {
+    std::vector<TKelrinForm*> servers;
+    for (const auto& frame : m_servers)
+        servers.push_back(&frame->Session());
+    return servers;
+}
+
+TChildForm* TMainForm::FindChildWindow(std::string_view name) const {
+    for (const WindowList::Entry& entry : m_windows.Entries()) {
+        auto* child = dynamic_cast<TChildForm*>(entry.Window);
+        if (child && equalsIgnoreCase(child->WindowName(), name))
+            return child;
+    }
+    return nullptr;
+}
+
+void TMainForm::ArrangeWindows(WindowArrangement arrangement) {
+    m_view.arrangeWindows(arrangement);
+}
+
+void TMainForm::MaximizeWindow(TKelrinForm& window) {
+    m_view.maximizeWindow(window);
+}
+
+void TMainForm::DetachWindow(TKelrinForm& window, bool detached) {
+    m_view.detachWindow(window, detached);
 }
 
 TServerForm* TMainForm::ActiveServer() const {

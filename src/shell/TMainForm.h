@@ -56,7 +56,6 @@ public:
     void FirstShow(const std::string& argument);
 
     // Opening windows.
-    void OpenProfile(const std::filesystem::path& profile);
     TServerForm& OpenServerWindow(const TServerFormParams& params, bool connect);
     TChildForm* OpenDCCChatWindow(TServerForm& server, const std::string& nick);
     void ShowBalloon(const std::string& title, const std::string& text);
@@ -135,6 +134,14 @@ public:
     std::size_t OpenDCCChats(const ChildWindowHost& server) const override;
     std::optional<ServerWindowRequest>
     AskServerConnection(const std::filesystem::path& profile) override;
+    std::vector<TKelrinForm*> ServerWindows() const override;
+    TChildForm* FindChildWindow(std::string_view name) const override;
+    void OpenProfile(const std::filesystem::path& profile) override;
+    bool LinksWindowOpen() const override { return m_links.Open(); }
+    void CollectLinks() override { m_links.StartCollecting(); }
+    void ArrangeWindows(WindowArrangement arrangement) override;
+    void MaximizeWindow(TKelrinForm& window) override;
+    void DetachWindow(TKelrinForm& window, bool detached) override;
 
 private:
     // Start-up, in order.

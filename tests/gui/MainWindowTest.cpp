@@ -12,6 +12,7 @@
 #include "gui/ChildWindow.h"
 #include "gui/ServerWindow.h"
 #include "session/TServerForm.h"
+#include "ui/CommandRunner.h"
 #include "ui/TChildForm.h"
 
 #include <QApplication>
@@ -250,6 +251,42 @@ TEST_F(MainWindowTest, AServerWindowClosedByTheUserLeavesOnTheNextTurn) {
     EXPECT_EQ(window->windowTree().topLevelItemCount(), 0);
     EXPECT_EQ(window->tabBar().count(), 0);
     EXPECT_TRUE(window->mdiArea().subWindowList().isEmpty());
+}
+
+// DETACH takes a channel out of the MDI area as a free window that stays on top where it was
+// on the screen, and back in; a window still detached when its channel closes goes with it.
+TEST_F(MainWindowTest, DetachTakesAWindowOutAndPutsItBack) {
+    open();
+    joinTwoChannels();
+    QWidget* channel = window->windows().widgetOf(*kelrin);
+    QMdiSubWindow* sub = window->windows().subWindowOf(*kelrin);
+    ASSERT_NE(channel, nullptr);
+    const QPoint onScreen = channel->mapToGlobal(QPoint(0, 0));
+    session->Interpreter().Execute("#kelrin", "/detach #kelrin", false);
+    EXPECT_TRUE(channel->isWindow());
+    EXPECT_TRUE(channel->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(channel->geometry().topLeft(), onScreen);
+    EXPECT_EQ(window->windows().widgetOf(*kelrin), channel);
+    EXPECT_TRUE(sub->isHidden());
+
+    session->Interpreter().Execute("#kelrin", "/detach -r #kelrin", false);
+    EXPECT_FALSE(channel->isWindow());
+    EXPECT_EQ(sub->widget(), channel);
+    EXPECT_FALSE(sub->isHidden());
+
+    session->Interpreter().Execute("#kelrin", "/detach #kelrin", false);
+    QPointer<QWidget> detached(channel);
+    server->sendLine(":me!u@h PART #kelrin");
+    reactor.runPending();
+    QApplication::processEvents();
+    EXPECT_FALSE(detached);
+}
+
+TEST_F(MainWindowTest, MaxMaximisesTheNamedSubWindow) {
+    open();
+    joinTwoChannels();
+    session->Interpreter().Execute("#kelrin", "/max #lounge", false);
+    EXPECT_TRUE(window->windows().subWindowOf(*lounge)->isMaximized());
 }
 
 } // namespace

@@ -155,12 +155,12 @@ TEST_F(ServerWindowTest, TheToolBarFollowsTheConnection) {
 TEST_F(ServerWindowTest, TypedLinesRunAndJoinTheHistory) {
     ServerWindow& server = open();
     MemoryTcpStream& peer = connect();
-    QTest::keyClicks(&server.input(), "/quote one");
+    QTest::keyClicks(&server.input(), "/frob one");
     QTest::keyClick(&server.input(), Qt::Key_Return);
-    EXPECT_EQ(peer.takeWrittenLines(), (Lines{"quote one"}));
+    EXPECT_EQ(peer.takeWrittenLines(), (Lines{"frob one"}));
     EXPECT_EQ(server.input().text(), "");
     QTest::keyClick(&server.input(), Qt::Key_Up);
-    EXPECT_EQ(server.input().text(), "/quote one");
+    EXPECT_EQ(server.input().text(), "/frob one");
 }
 
 TEST_F(ServerWindowTest, FavoritesJoinTheirChannel) {

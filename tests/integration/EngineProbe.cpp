@@ -37,6 +37,18 @@ EngineProbe::EngineProbe(QtReactor& reactor, QtNetwork& network, const std::stri
                               const std::string& dest, const std::string& text) {
         messages.push_back(nick + "|" + address + "|" + dest + "|" + text);
     };
+    engine.OnAction = [this](const std::string& nick, const std::string&,
+                             const std::string& channel, const std::string& text) {
+        actions.push_back(nick + "|" + channel + "|" + text);
+    };
+    engine.OnNotice = [this](const std::string& from, const std::string& dest,
+                             const std::string& text) {
+        notices.push_back(from + "|" + dest + "|" + text);
+    };
+    engine.OnKick = [this](const std::string& nick, const std::string&, const std::string& channel,
+                           const std::string& kicked, const std::string& reason) {
+        kicks.push_back(nick + "|" + channel + "|" + kicked + "|" + reason);
+    };
     engine.OnTlsCertificate = [this](const Certificate& leaf) { certificate = leaf; };
 }
 
@@ -58,7 +70,8 @@ std::string EngineProbe::describe() const {
     return "engine " + engine.UserInfo.Nick + " (current nick " + engine.CurrentNick() + ")\n" +
            joined("server messages", serverMessages) + joined("server errors", serverErrors) +
            joined("pings", pings) + joined("joins", joins) + joined("quits", quits) +
-           joined("messages", messages);
+           joined("messages", messages) + joined("actions", actions) + joined("notices", notices) +
+           joined("kicks", kicks);
 }
 
 } // namespace kelrin::test

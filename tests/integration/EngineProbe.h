@@ -34,6 +34,9 @@ public:
     std::vector<std::string> joins;    // "nick|channel"
     std::vector<std::string> quits;    // "nick|message"
     std::vector<std::string> messages; // "nick|address|dest|text"
+    std::vector<std::string> actions;  // "nick|channel|text"
+    std::vector<std::string> notices;  // "from|dest|text"
+    std::vector<std::string> kicks;    // "nick|channel|kicked|reason"
     std::optional<Certificate> certificate;
 
 private:

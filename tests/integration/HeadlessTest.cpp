@@ -1,71 +1,11 @@
-#include "ChildProcess.h"
-#include "NgircdServer.h"
-#include "TemporaryFolder.h"
-#include "config/Folders.h"
-#include "display/MessageFormats.h"
-#include "platform/qt/QtReactor.h"
+#include "HeadlessProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <sstream>
 
 namespace kelrin::test {
 namespace {
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        result.push_back(line);
-    return result;
-}
-
-bool hasLine(const std::vector<std::string>& all, const std::string& line) {
-    return std::find(all.begin(), all.end(), line) != all.end();
-}
-
-// kelrin-headless as a user runs it: a data folder whose profile connects at once to the
-// server, typed lines on its stdin, its raw output read back.
-class Headless {
-public:
-    Headless(const NgircdServer& server, const std::string& nick,
-             const std::vector<std::string>& extra = {}, const std::string& profileExtra = "") {
-        writeTextFile(m_data / "default.kpf",
-                      "[Main]\nServer=" + server.host() + "\nPort=" +
-                          std::to_string(server.port()) + "\nAutoconnect=1\nNick1=" + nick +
-                          "\nNick2=" + nick + "_\n[Flood]\nInterval=10\n" + profileExtra);
-        writeTextFile(m_data / "autoconn.ini", "default.kpf\n");
-        TMessageFormats formats;
-        formats.SetDefaults();
-        formats.SaveFormats(TMessageFormats::FileIn(Folders(m_data.path(), m_data.path())));
-        std::vector<std::string> arguments = {KELRIN_HEADLESS, "--data-dir", m_data.path().string(),
-                                              "--format", "raw"};
-        arguments.insert(arguments.end(), extra.begin(), extra.end());
-        m_process = std::make_unique<ChildProcess>(arguments, m_data / "stdout.txt",
-                                                   ChildProcess::Input::Pipe);
-    }
-
-    ChildProcess& process() { return *m_process; }
-    std::vector<std::string> output() const { return lines(m_process->output()); }
-    const std::filesystem::path& data() const { return m_data.path(); }
-
-    // The program's output grows without an event on this loop, so a timer wakes the wait.
-    bool waitFor(QtReactor& reactor, const std::string& line) {
-        auto poll = reactor.createTimer([] {});
-        poll->setInterval(10);
-        poll->start();
-        return reactor.waitUntil([&] { return hasLine(output(), line); }, 10000);
-    }
-
-    void type(const std::string& line) { m_process->writeInput(line + "\n"); }
-
-private:
-    TemporaryFolder m_data;
-    std::unique_ptr<ChildProcess> m_process;
-};
-
-const std::string kServerWindow = "*127.0.0.1";
 
 // The start-up opens autoconn.ini's profile, which connects at once.
 TEST(Headless, AutoconnIniConnectsAndTheServerWindowShowsTheLogin) {
@@ -155,7 +95,7 @@ TEST(Headless, ThreeClientsFollowOpsAKickANickChangeAndAQuit) {
         EXPECT_TRUE(client->waitFor(reactor, names + "@bob +alice carl"))
             << client->process().output();
 
-    bob.type("/kick #crew carl :out");
+    bob.type("/kick #crew carl out");
     EXPECT_TRUE(carl.waitFor(reactor, kServerWindow + "\t8\tclKick\tbob has kicked you from "
                                                       "#crew (out)"))
         << carl.process().output();
@@ -167,7 +107,7 @@ TEST(Headless, ThreeClientsFollowOpsAKickANickChangeAndAQuit) {
     EXPECT_TRUE(alice.waitFor(reactor, names + "@bobby +alice")) << alice.process().output();
     EXPECT_TRUE(bob.waitFor(reactor, kServerWindow + "\t11\tclNick\tYou are now known as bobby"))
         << bob.process().output();
-    bob.type("/quit :bye");
+    bob.type("/quit bye");
     EXPECT_TRUE(alice.waitFor(reactor, names + "+alice")) << alice.process().output();
     EXPECT_TRUE(hasLine(alice.output(), "#crew\t4\tclQuit\tbobby has quit IRC (\"bye\")"))
         << alice.process().output();

@@ -1,6 +1,8 @@
 #include "RecordingMainView.h"
 
+#include "session/TServerForm.h"
 #include "ui/LanguageFile.h"
+#include "ui/TChildForm.h"
 #include "ui/WindowSwitcher.h"
 
 namespace kelrin::test {
@@ -12,6 +14,13 @@ std::string joined(const std::vector<std::string>& words) {
     for (const std::string& word : words)
         text += (text.empty() ? "" : ",") + word;
     return text;
+}
+
+std::string nameOf(const TKelrinForm& window) {
+    if (const auto* child = dynamic_cast<const TChildForm*>(&window))
+        return child->WindowName();
+    const auto* server = dynamic_cast<const TServerForm*>(&window);
+    return server ? server->Caption() : std::string();
 }
 
 } // namespace
@@ -64,6 +73,18 @@ void RecordingMainView::setListColors(TColor background, TColor text) {
 void RecordingMainView::setWindowBounds(TKelrinForm&, int x, int y, int width, int height) {
     calls.push_back("bounds " + std::to_string(x) + "," + std::to_string(y) + " " +
                     std::to_string(width) + "x" + std::to_string(height));
+}
+
+void RecordingMainView::arrangeWindows(WindowArrangement arrangement) {
+    calls.push_back(arrangement == WindowArrangement::Tile ? "tile" : "cascade");
+}
+
+void RecordingMainView::maximizeWindow(TKelrinForm& window) {
+    calls.push_back("maximize " + nameOf(window));
+}
+
+void RecordingMainView::detachWindow(TKelrinForm& window, bool detached) {
+    calls.push_back((detached ? "detach " : "attach ") + nameOf(window));
 }
 
 void RecordingMainView::showTrayIcon(const std::filesystem::path& icon, const std::string& hint) {

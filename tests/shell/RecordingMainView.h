@@ -79,6 +79,9 @@ public:
     void setStatusText(const std::string& text) override { status = text; }
     void setListingProgress(int, int) override {}
     void setWindowBounds(TKelrinForm& window, int x, int y, int width, int height) override;
+    void arrangeWindows(WindowArrangement arrangement) override;
+    void maximizeWindow(TKelrinForm& window) override;
+    void detachWindow(TKelrinForm& window, bool detached) override;
     bool activeChildMaximized() const override { return maximized; }
     bool applicationActive() const override { return active; }
 

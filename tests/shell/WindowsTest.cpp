@@ -253,5 +253,26 @@ TEST_F(WindowsTest, TheLinksWindowsNodeMenuWorksOnTheActiveServer) {
               (Lines{"irc.test:6667", "leaf.net:6667"}));
 }
 
+// Commands typed in any session arrange, size and detach windows through the picture.
+TEST_F(WindowsTest, WindowCommandsReachThePicture) {
+    openChannels();
+    for (const char* line : {"/tile", "/cascade", "/max #two", "/detach #one", "/detach -r #one"})
+        session->Interpreter().Execute("#one", line, false);
+    EXPECT_EQ(view.take(),
+              (Lines{"tile", "cascade", "maximize #two", "detach #one", "attach #one"}));
+}
+
+TEST_F(WindowsTest, CommandsFindTheServersAChildOfAnyServerAndTheLinksWindow) {
+    openChannels();
+    EXPECT_EQ(form->ServerWindows(), (std::vector<TKelrinForm*>{session}));
+    TChildForm* chat = form->OpenDCCChatWindow(*session, "zed");
+    EXPECT_EQ(form->FindChildWindow("#ONE"), one);
+    EXPECT_EQ(form->FindChildWindow("zed"), chat);
+    EXPECT_EQ(form->FindChildWindow("nobody"), nullptr);
+    EXPECT_FALSE(form->Links().Collecting());
+    session->Interpreter().Execute("", "/links", false);
+    EXPECT_TRUE(form->Links().Collecting());
+}
+
 } // namespace
 } // namespace kelrin::test

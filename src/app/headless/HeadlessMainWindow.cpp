@@ -105,27 +105,4 @@ void HeadlessMainWindow::showWindow() {
     printNodes(m_output, m_links, "");
 }
 
-void HeadlessMainWindow::OpenProfile(const std::filesystem::path& profile) {
-    if (m_openProfile)
-        m_openProfile(profile);
-}
-
-std::vector<TKelrinForm*> HeadlessMainWindow::ServerWindows() const {
-    std::vector<TKelrinForm*> servers;
-    for (TextWindow* window : m_windows) {
-        if (dynamic_cast<TServerForm*>(&window->Form()))
-            servers.push_back(&window->Form());
-    }
-    return servers;
-}
-
-TChildForm* HeadlessMainWindow::FindChildWindow(std::string_view name) const {
-    for (TextWindow* window : m_windows) {
-        auto* child = dynamic_cast<TChildForm*>(&window->Form());
-        if (child && equalsIgnoreCase(child->WindowName(), name))
-            return child;
-    }
-    return nullptr;
-}
-
 } // namespace kelrin

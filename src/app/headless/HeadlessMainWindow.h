@@ -68,7 +68,11 @@ public:
     void selectWindow(TKelrinForm*) override {}
     void setStatusText(const std::string&) override {}
     void setListingProgress(int, int) override {}
+    // Text windows have no place on a screen to arrange, size or detach.
     void setWindowBounds(TKelrinForm&, int, int, int, int) override {}
+    void arrangeWindows(WindowArrangement) override {}
+    void maximizeWindow(TKelrinForm&) override {}
+    void detachWindow(TKelrinForm&, bool) override {}
     bool activeChildMaximized() const override { return false; }
     bool applicationActive() const override { return true; }
 
