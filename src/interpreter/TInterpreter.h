@@ -4,6 +4,7 @@
 #include "interpreter/CommandText.h"
 #include "interpreter/ExpandIdentifiers.h"
 #include "interpreter/InterpreterServices.h"
+#include "interpreter/SetOptions.h"
 #include "interpreter/TProcList.h"
 #include "interpreter/TVarInfo.h"
 #include "interpreter/TempBans.h"
@@ -42,6 +43,8 @@ public:
     // Adds a built-in command; "NAME already defined" (std::logic_error) for a known name.
     void RegisterCommand(std::string_view name, TCommandHandler handler);
     const TProcList& Commands() const { return m_commands; }
+    // The options of SET.
+    SetOptions& Options() { return m_setOptions; }
 
     void Execute(std::string_view window, std::string_view line, bool evaluate) override;
     void ExecuteInActiveWindow(std::string_view line) override;
@@ -82,6 +85,7 @@ private:
     TServerForm& m_session;
     InterpreterServices& m_services;
     TProcList m_commands;
+    SetOptions m_setOptions;
     AliasFile m_aliasFile;
     std::string m_aliasSetting;
     std::mt19937 m_random;

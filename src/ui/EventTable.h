@@ -19,6 +19,14 @@ public:
     virtual ~EventTable() = default;
     // False when an entry that halts ran: the caller then skips its default handling.
     virtual bool FireEvent(std::string_view event, const EventValues& values) = 0;
+    // Offers a CTCP request (by its upper-case name; the values: the sender, the window and
+    // the request's arguments as the text) to the file's CTCP entries. False when an entry
+    // that halts ran: the session then sends no automatic reply. Without a file, none halts.
+    virtual bool FireCTCPEvent(std::string_view name, const EventValues& values);
 };
+
+inline bool EventTable::FireCTCPEvent(std::string_view, const EventValues&) {
+    return true;
+}
 
 } // namespace kelrin

@@ -10,7 +10,8 @@
 namespace kelrin::test {
 
 // An events file that records each event fired as "ON CONNECT nick|address|window|text" and
-// halts the events named in halting.
+// each CTCP request offered as "CTCP VERSION nick|address|window|text", and halts the events
+// (or "CTCP VERSION") named in halting.
 class RecordingEvents : public EventTable {
 public:
     bool FireEvent(std::string_view event, const EventValues& values) override {
@@ -19,6 +20,10 @@ public:
         if (onFire)
             onFire(event);
         return !halting.contains(std::string(event));
+    }
+
+    bool FireCTCPEvent(std::string_view name, const EventValues& values) override {
+        return FireEvent("CTCP " + std::string(name), values);
     }
 
     std::vector<std::string> take() { return std::exchange(fired, {}); }

@@ -16,6 +16,9 @@ public:
     bool FireEvent(std::string_view event, const EventValues& values) override {
         return m_events.FireEvent(event, values);
     }
+    bool FireCTCPEvent(std::string_view name, const EventValues& values) override {
+        return m_events.FireCTCPEvent(name, values);
+    }
 
 private:
     EventTable& m_events;

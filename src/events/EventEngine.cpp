@@ -1,0 +1,129 @@
+#include "events/EventEngine.h"
+
+#include "base/WildMatch.h"
+#include "events/EventCatalogue.h"
+#include "events/EventCommands.h"
+#include "events/EventMatch.h"
+#include "events/EventSelection.h"
+#include "interpreter/TInterpreter.h"
+#include "session/TServerForm.h"
+#include "ui/CommandRunner.h"
+#include "ui/TChildForm.h"
+
+#include <algorithm>
+
+namespace kelrin {
+
+namespace {
+
+// CTCP entries have no match fields and run in the request's window.
+constexpr EventKind kCtcpEntry{"", EventFieldsKind::None, EventPlace::Window};
+
+std::string orAny(const std::string& value, std::string_view any) {
+    return value.empty() ? std::string(any) : value;
+}
+
+} // namespace
+
+EventEngine::EventEngine(TServerForm& session)
+    : m_session(session) {
+    Reactor& loop = session.Services().Loop;
+    m_file.setClock([&loop] { return loop.tickMs(); });
+}
+
+EventsFile& EventEngine::File() {
+    const TSettings& settings = m_session.Settings();
+    if (settings.Scripts.EventsFile != m_setting) {
+        m_setting = settings.Scripts.EventsFile;
+        m_file.setPath(settings.folders().resolve(m_setting));
+    }
+    return m_file;
+}
+
+bool EventEngine::FireEvent(std::string_view event, const EventValues& values) {
+    const EventKind* kind = findEventKind(event);
+    if (!kind)
+        return true;
+    EventSelection selection(File().model(), {event, values.Window, values.Address, values.Nick},
+                             [this](std::string_view window) { return operatorStatus(window); });
+    bool halted = false;
+    while (const std::optional<EventCandidate> candidate = selection.next()) {
+        const std::optional<EventFields> fields =
+            splitEventFields(candidate->entry->fields, fieldCount(kind->fields));
+        if (!fields)
+            continue;
+        // Read for each entry: one that ran before may have opened or closed it.
+        const TChildForm* window = m_session.FindWindow(values.Window);
+        const EventWindow seen{values.Window,
+                               window ? std::optional(window->Kind()) : std::nullopt};
+        const std::size_t count = countEventMatches(*kind, fields->fields, values.Text, seen);
+        if (count > 0 && !run(*kind, *candidate->entry, fields->command, count, values, halted))
+            return false;
+    }
+    return !halted;
+}
+
+bool EventEngine::FireCTCPEvent(std::string_view name, const EventValues& values) {
+    const std::shared_ptr<const EventsModel> model = File().model();
+    if (!model->enabledSetting().value_or(false))
+        return true;
+    const std::string user = orAny(values.Nick, "*") + "!" + orAny(values.Address, "*");
+    bool halted = false;
+    const std::vector<EventLevel>& levels = model->levels();
+    for (std::size_t l = levels.size(); l > 0; --l) {
+        const EventLevel& level = levels[l - 1];
+        if (!level.enabled ||
+            std::none_of(level.users.begin(), level.users.end(),
+                         [&](const std::string& mask) { return WildMatch(mask, user); }))
+            continue;
+        for (const EventEntry& entry : level.entries) {
+            if (entry.comment || entry.kind != name)
+                continue;
+            if (!run(kCtcpEntry, entry, entry.fields, 1, values, halted))
+                return false;
+        }
+    }
+    return !halted;
+}
+
+// An entry may open a prompt, and the session may be closed while it waits.
+bool EventEngine::run(const EventKind& kind, const EventEntry& entry, std::string_view command,
+                      std::size_t count, const EventValues& values, bool& halted) {
+    EventCommand line{
+        std::string(command),
+        values.Window,
+        kind.place,
+        values.Text,
+        kind.fillParams,
+        {{"nick", orAny(values.Nick, "*")}, {"address", orAny(values.Address, "*@*")}}};
+    if (kind.identifiers)
+        kind.identifiers(values, line);
+    const LifetimeGuard::Token session = m_session.Token();
+    for (; count > 0; --count) {
+        const bool ran = m_session.Interpreter().ExecuteEvent(line);
+        if (!session.alive())
+            return false;
+        halted = halted || (ran && entry.halt && kind.haltApplies);
+    }
+    return true;
+}
+
+std::optional<bool> EventEngine::operatorStatus(std::string_view name) const {
+    const TChildForm* window = m_session.FindWindow(name);
+    if (!window)
+        return std::nullopt;
+    const TOwnStatus& own = window->OwnStatus();
+    return own.Op || own.HalfOp || own.Owner;
+}
+
+std::function<std::unique_ptr<EventTable>(TServerForm&)> EventEngineMaker() {
+    return [](TServerForm& session) -> std::unique_ptr<EventTable> {
+        auto engine = std::make_unique<EventEngine>(session);
+        // A program that gives sessions another interpreter has no commands to add them to.
+        if (auto* interpreter = dynamic_cast<TInterpreter*>(&session.Interpreter()))
+            RegisterEventCommands(*interpreter, *engine);
+        return engine;
+    };
+}
+
+} // namespace kelrin

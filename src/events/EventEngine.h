@@ -1,0 +1,48 @@
+#pragma once
+
+#include "events/EventsFile.h"
+#include "ui/EventTable.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelrin {
+
+struct EventEntry;
+struct EventKind;
+class TServerForm;
+
+// The events file of a server session: the file its profile names (Events/EventsFile,
+// relative to the data folder), read again only when it changed on disk, looked at no more
+// than once per turn of the loop. Entries run through the session's interpreter, the event's
+// values filling them as literal text.
+class EventEngine : public EventTable {
+public:
+    explicit EventEngine(TServerForm& session);
+
+    bool FireEvent(std::string_view event, const EventValues& values) override;
+    bool FireCTCPEvent(std::string_view name, const EventValues& values) override;
+
+    // The file the profile names now, for the level commands.
+    EventsFile& File();
+
+private:
+    // Runs an entry's command count times; false when the session went away meanwhile.
+    bool run(const EventKind& kind, const EventEntry& entry, std::string_view command,
+             std::size_t count, const EventValues& values, bool& halted);
+    std::optional<bool> operatorStatus(std::string_view window) const;
+
+    TServerForm& m_session;
+    EventsFile m_file;
+    std::string m_setting; // the EventsFile setting m_file was made for
+};
+
+// What a program puts in SessionServices::MakeEvents: the engine, with the level commands
+// and SET EVENTS registered with the session's interpreter.
+std::function<std::unique_ptr<EventTable>(TServerForm&)> EventEngineMaker();
+
+} // namespace kelrin

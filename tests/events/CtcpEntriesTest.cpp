@@ -1,0 +1,29 @@
+// The CTCP entries of the events file: kinds named after the request, no match fields, run
+// only while the file switches events on.
+#include "EngineFixture.h"
+
+namespace kelrin::test {
+namespace {
+
+const std::vector<LevelText> kCtcpLevels = {
+    {"Everyone",
+     true,
+     {"*!*@*"},
+     {"VERSION:/notice $nick no versions here:-", "PING:/echo pong $1 $2", "@VERSION:/echo flag",
+      "ON TEXT:*:#:/echo text", "version:/echo lower"}},
+    {"Others", true, {"*!*@elsewhere"}, {"VERSION:/echo others"}},
+};
+
+TEST_F(EngineTest, CtcpEntriesRunOnlyWhenTheFileSwitchesEventsOn) {
+    EventTable& events = session->Events();
+    writeEvents(eventsIni(kCtcpLevels));
+    EXPECT_TRUE(events.FireCTCPEvent("VERSION", {"bob", "u@h", "", ""}));
+    writeEvents(eventsIni(kCtcpLevels, true));
+    EXPECT_FALSE(events.FireCTCPEvent("VERSION", {"bob", "u@h", "", ""}));
+    EXPECT_TRUE(events.FireCTCPEvent("PING", {"bob", "u@h", "", "123 | /quit"}));
+    EXPECT_TRUE(events.FireCTCPEvent("FINGER", {"bob", "u@h", "", ""}));
+    EXPECT_EQ(sent(), (Lines{"notice bob no versions here", "echo pong 123 |"}));
+}
+
+} // namespace
+} // namespace kelrin::test
