@@ -3,8 +3,10 @@
 #include "base/AsciiCase.h"
 #include "base/TextCodec.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -23,6 +25,8 @@ public:
         , m_utf8(pattern.find(kNot) != std::string_view::npos && isValidUtf8(pattern)) {}
 
     std::size_t size() const { return m_pattern.size(); }
+    // Whether a "*" (perhaps an escaped one) comes at p or later.
+    bool starFrom(std::size_t p) const { return m_pattern.find('*', p) != std::string_view::npos; }
     char at(std::size_t p) const { return m_pattern[p]; }
 
     // The width of the code-172 character at p, or 0 when there is none.
@@ -56,9 +60,12 @@ bool sameLetter(char a, char b) {
 // then it can only match the end of the text, and no search is needed. Nothing when a
 // further "*" or code 172 follows.
 std::optional<std::size_t> fixedLength(const PatternReader& pattern, std::size_t p) {
+    // An escaped "*" is fixed too, but rare enough to be left to the walk.
+    if (pattern.starFrom(p))
+        return std::nullopt;
     std::size_t count = 0;
     for (; p < pattern.size(); ++count) {
-        if (pattern.at(p) == '*' || pattern.notSignAt(p))
+        if (pattern.notSignAt(p))
             return std::nullopt;
         p += pattern.literalAt(p).second;
     }
@@ -73,6 +80,24 @@ bool matchesFixed(const PatternReader& pattern, std::size_t p, std::string_view 
         p += length;
     }
     return true;
+}
+
+// The first text position from t on where the element at p can match its first byte: a
+// literal is looked for, anything else may match anywhere. Skipping the other positions
+// spares the walk below a pass through the pattern for each of them.
+std::size_t nextStart(const PatternReader& pattern, std::size_t p, std::string_view text,
+                      std::size_t t) {
+    if (pattern.at(p) == '?' || pattern.notSignAt(p))
+        return t;
+    const char literal = pattern.literalAt(p).first;
+    const auto find = [&](char c) {
+        const void* at = std::memchr(text.data() + t, c, text.size() - t);
+        return at ? static_cast<std::size_t>(static_cast<const char*>(at) - text.data())
+                  : text.size();
+    };
+    const char upper = toUpperAscii(literal);
+    const char lower = toLowerAscii(literal);
+    return upper == lower ? find(upper) : std::min(find(upper), find(lower));
 }
 
 // Without "%", only "*" branches, and the classic walk that returns to the last "*" gives
@@ -96,7 +121,7 @@ bool matchWithoutPercent(const PatternReader& pattern, std::string_view text) {
                            matchesFixed(pattern, p, text.substr(text.size() - *length));
                 }
                 starP = p;
-                starT = t;
+                starT = t = nextStart(pattern, p, text, t);
                 continue;
             }
             if (std::size_t width = pattern.notSignAt(p)) {
@@ -116,7 +141,7 @@ bool matchWithoutPercent(const PatternReader& pattern, std::string_view text) {
         if (starP == std::string_view::npos || starT >= text.size())
             return false;
         p = starP;
-        t = ++starT;
+        t = starT = nextStart(pattern, starP, text, starT + 1);
     }
 }
 
