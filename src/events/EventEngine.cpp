@@ -46,19 +46,24 @@ bool EventEngine::FireEvent(std::string_view event, const EventValues& values) {
         return true;
     EventSelection selection(File().model(), {event, values.Window, values.Address, values.Nick},
                              [this](std::string_view window) { return operatorStatus(window); });
+    EventWindow window{values.Window, {}};
+    bool windowRead = false;
     bool halted = false;
     while (const std::optional<EventCandidate> candidate = selection.next()) {
-        const std::optional<EventFields> fields =
-            splitEventFields(candidate->entry->fields, fieldCount(kind->fields));
+        const std::optional<EventFields> fields = candidate->entry->matchFields();
         if (!fields)
             continue;
-        // Read for each entry: one that ran before may have opened or closed it.
-        const TChildForm* window = m_session.FindWindow(values.Window);
-        const EventWindow seen{values.Window,
-                               window ? std::optional(window->Kind()) : std::nullopt};
-        const std::size_t count = countEventMatches(*kind, fields->fields, values.Text, seen);
-        if (count > 0 && !run(*kind, *candidate->entry, fields->command, count, values, halted))
+        // Read again after an entry ran: it may have opened or closed the window.
+        if (kind->windowsByKind && !windowRead) {
+            window.kind = windowKind(values.Window);
+            windowRead = true;
+        }
+        const std::size_t count = countEventMatches(*kind, fields->list(), values.Text, window);
+        if (count == 0)
+            continue;
+        if (!run(*kind, *candidate->entry, fields->command, count, values, halted))
             return false;
+        windowRead = false;
     }
     return !halted;
 }
@@ -114,6 +119,11 @@ std::optional<bool> EventEngine::operatorStatus(std::string_view name) const {
         return std::nullopt;
     const TOwnStatus& own = window->OwnStatus();
     return own.Op || own.HalfOp || own.Owner;
+}
+
+std::optional<TWindowKind> EventEngine::windowKind(std::string_view name) const {
+    const TChildForm* window = m_session.FindWindow(name);
+    return window ? std::optional(window->Kind()) : std::nullopt;
 }
 
 std::function<std::unique_ptr<EventTable>(TServerForm&)> EventEngineMaker() {

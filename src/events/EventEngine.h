@@ -2,6 +2,7 @@
 
 #include "events/EventsFile.h"
 #include "ui/EventTable.h"
+#include "ui/WindowKind.h"
 
 #include <cstddef>
 #include <functional>
@@ -35,6 +36,7 @@ private:
     bool run(const EventKind& kind, const EventEntry& entry, std::string_view command,
              std::size_t count, const EventValues& values, bool& halted);
     std::optional<bool> operatorStatus(std::string_view window) const;
+    std::optional<TWindowKind> windowKind(std::string_view window) const;
 
     TServerForm& m_session;
     EventsFile m_file;

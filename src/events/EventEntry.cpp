@@ -1,5 +1,7 @@
 #include "events/EventEntry.h"
 
+#include "events/EventCatalogue.h"
+
 namespace kelrin {
 
 namespace {
@@ -9,6 +11,24 @@ bool removeSuffix(std::string_view& text, std::string_view suffix) {
         return false;
     text.remove_suffix(suffix.size());
     return true;
+}
+
+// Each event FireEvent looks at runs over many entries of its kind; their fields are cut once.
+std::optional<EventEntry::FieldEnds> splitFields(const EventEntry& entry) {
+    const EventKind* kind = findEventKind(entry.name);
+    if (!kind)
+        return std::nullopt;
+    const std::optional<EventFields> split =
+        splitEventFields(entry.fields, fieldCount(kind->fields));
+    if (!split)
+        return std::nullopt;
+    EventEntry::FieldEnds ends;
+    for (; ends.count < split->count; ++ends.count) {
+        const std::string_view field = split->fields[ends.count];
+        ends.ends[ends.count] =
+            static_cast<std::uint32_t>(field.data() + field.size() - entry.fields.data());
+    }
+    return ends;
 }
 
 } // namespace
@@ -36,16 +56,34 @@ EventEntry EventEntry::parse(std::string_view text) {
     entry.name = rest.substr(0, colon);
     if (colon != std::string_view::npos)
         entry.fields = rest.substr(colon + 1);
+    entry.fieldEnds = splitFields(entry);
     return entry;
+}
+
+std::optional<EventFields> EventEntry::matchFields() const {
+    if (!fieldEnds)
+        return std::nullopt;
+    const std::string_view all = fields;
+    EventFields result;
+    std::size_t start = 0;
+    for (; result.count < fieldEnds->count; ++result.count) {
+        const std::size_t end = fieldEnds->ends[result.count];
+        result.fields[result.count] = all.substr(start, end - start);
+        start = end + 1;
+    }
+    result.command = all.substr(start);
+    return result;
 }
 
 std::optional<EventFields> splitEventFields(std::string_view fields, std::size_t count) {
     EventFields result;
-    for (std::size_t i = 0; i < count; ++i) {
+    if (count > kMostEventFields)
+        return std::nullopt;
+    for (; result.count < count; ++result.count) {
         std::size_t colon = fields.find(':');
         if (colon == std::string_view::npos)
             return std::nullopt;
-        result.fields.push_back(fields.substr(0, colon));
+        result.fields[result.count] = fields.substr(0, colon);
         fields.remove_prefix(colon + 1);
     }
     result.command = fields;

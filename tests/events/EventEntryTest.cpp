@@ -50,7 +50,8 @@ TEST(EventEntry, ReadsFlagsKindAndHaltSuffix) {
 TEST(EventEntry, SplitsMatchFieldsFromACommandThatMayHoldColons) {
     std::optional<EventFields> text = splitEventFields("*hello*:#:/msg # it is 10:30", 2);
     ASSERT_TRUE(text);
-    EXPECT_EQ(text->fields, (std::vector<std::string_view>{"*hello*", "#"}));
+    EXPECT_EQ(std::vector(text->list().begin(), text->list().end()),
+              (std::vector<std::string_view>{"*hello*", "#"}));
     EXPECT_EQ(text->command, "/msg # it is 10:30");
     EXPECT_EQ(splitEventFields("/echo connected", 0)->command, "/echo connected");
     EXPECT_FALSE(splitEventFields("#only", 2)) << "a missing field matches nothing";
