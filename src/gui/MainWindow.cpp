@@ -1,5 +1,6 @@
 #include "gui/MainWindow.h"
 
+#include "events/EventEngine.h"
 #include "gui/ByteText.h"
 #include "gui/ChildWindow.h"
 #include "gui/ServerWindow.h"
@@ -54,6 +55,7 @@ MainWindow::MainWindow(Reactor& reactor, Network& network, const Folders& folder
     MainFormServices services{reactor,   network,   folders,  m_dialogs,
                               m_dialogs, m_windows, m_windows};
     services.MakeInterpreter = InterpreterMaker(m_interpreterServices);
+    services.MakeEvents = EventEngineMaker();
     MainFormView& view = *this;
     m_form = std::make_unique<TMainForm>(services, view);
     m_links.setForm(m_form.get());

@@ -113,6 +113,38 @@ TEST(Headless, ThreeClientsFollowOpsAKickANickChangeAndAQuit) {
         << alice.process().output();
 }
 
+// The events file is edited while the client runs, and answers in the channel with what
+// was said filled in as text.
+TEST(Headless, AnEventsFileAnswersInTheChannel) {
+    QtReactor reactor;
+    NgircdServer server;
+    Headless bot(server, "bot");
+    Headless bob(server, "bob");
+    const std::string loggedIn = kServerWindow + "\t12\tclStatus\tYou are now logged on as ";
+    ASSERT_TRUE(bot.waitFor(reactor, loggedIn + "bot")) << bot.process().output();
+    ASSERT_TRUE(bob.waitFor(reactor, loggedIn + "bob")) << bob.process().output();
+    writeTextFile(bot.data() / "events.ini",
+                  "[Levels]\nCount=1\nLevel1=Everyone\nEveryoneEnabled=1\n[Everyone]\n"
+                  "UserCount=1\nUser1=*!*@*\nEventCount=2\n"
+                  "Event1=ON TEXT:!ping:#:pong $nick\nEvent2=ON TEXT:say *:#:you said *2:-\n");
+    bot.type("/join #bots");
+    ASSERT_TRUE(bot.waitFor(reactor, "#bots\t2\tclJoin\tNow talking in #bots"))
+        << bot.process().output();
+    bob.type("/join #bots");
+    ASSERT_TRUE(bob.waitFor(reactor, "#bots\t@names\t@bot bob")) << bob.process().output();
+
+    bob.type("!ping");
+    EXPECT_TRUE(bob.waitFor(reactor, "#bots\t0\tclOutputFg\t<bot> pong bob"))
+        << bob.process().output();
+    bob.type("say hi | /quit $me");
+    EXPECT_TRUE(bob.waitFor(reactor, "#bots\t0\tclOutputFg\t<bot> you said hi | /quit $me"))
+        << bob.process().output();
+    EXPECT_TRUE(hasLine(bot.output(), "#bots\t0\tclOutputFg\t<bob> !ping"))
+        << bot.process().output();
+    EXPECT_FALSE(hasLine(bot.output(), "#bots\t0\tclOutputFg\t<bob> say hi | /quit $me"))
+        << "the entry halts the display" << bot.process().output();
+}
+
 TEST(Headless, EndOfInputLeavesInOrderWritingTheProfile) {
     QtReactor reactor;
     NgircdServer server;

@@ -1,5 +1,6 @@
 #include "app/headless/HeadlessClient.h"
 
+#include "events/EventEngine.h"
 #include "interpreter/TInterpreter.h"
 
 namespace kelrin {
@@ -57,6 +58,7 @@ void HeadlessClient::Start() {
     MainFormServices services{m_reactor, m_network, m_folders, m_dialogs,
                               m_dialogs, m_servers, m_windows};
     services.MakeInterpreter = InterpreterMaker(m_interpreterServices);
+    services.MakeEvents = EventEngineMaker();
     services.FixedColors = &m_colors;
     m_form = std::make_unique<TMainForm>(services, m_main);
     m_main.SetForm(m_form.get());
