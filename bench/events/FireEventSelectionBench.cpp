@@ -1,6 +1,7 @@
-// The part of FireEvent that needs no interpreter: checking the events file on disk and
-// choosing the entries one ON TEXT may run, for a file of 5 levels and 200 entries. The
-// later engine adds the match fields and execution on top of this.
+// The part of FireEvent that needs no session: checking the events file on disk and choosing
+// the entries one ON TEXT may run, for a file of 5 levels and 200 entries, by how often the
+// disk is looked at.
+#include "BenchEventsFile.h"
 #include "MillisecondClock.h"
 #include "TemporaryFolder.h"
 #include "base/AtomicFile.h"
@@ -14,35 +15,6 @@
 namespace kelrin {
 namespace {
 
-enum class Shape {
-    OtherKinds,   // no entry is an ON TEXT
-    OtherUsers,   // ON TEXT entries in levels whose masks do not match the sender
-    AllCandidates // every entry an ON TEXT the sender reaches; their fields would not match
-};
-
-constexpr const char* kKinds[] = {"ON JOIN",   "ON PART", "ON QUIT",  "ON KICK", "ON NOTICE",
-                                  "ON ACTION", "ON MODE", "ON TOPIC", "ON OP",   "ON DEOP"};
-
-std::string eventsFile(Shape shape) {
-    std::string text = "[Levels]\nCount=5\n";
-    for (int l = 1; l <= 5; ++l)
-        text += "Level" + std::to_string(l) + "=L" + std::to_string(l) + "\nL" + std::to_string(l) +
-                "Enabled=1\n";
-    for (int l = 1; l <= 5; ++l) {
-        const char* mask = shape == Shape::OtherUsers ? "*!*@elsewhere.example" : "*!*@*";
-        text += "[L" + std::to_string(l) + "]\nUserCount=2\nUser1=friend!*@*\nUser2=" + mask +
-                "\nEventCount=40\n";
-        for (int e = 1; e <= 40; ++e) {
-            bool onText =
-                shape == Shape::AllCandidates || (shape == Shape::OtherUsers && e % 5 == 0);
-            std::string kind = onText ? "ON TEXT:*never matches*" : kKinds[e % 10];
-            text += "Event" + std::to_string(e) + "=" + kind + ":#:/echo entry " +
-                    std::to_string(e) + "\n";
-        }
-    }
-    return text;
-}
-
 enum class Look {
     Never,      // the model held: the selection alone
     EveryEvent, // a stat per event
@@ -51,7 +23,9 @@ enum class Look {
 
 void BM_FireEventSelection(benchmark::State& state) {
     test::TemporaryFolder temp;
-    if (!writeFileAtomically(temp / "events.ini", eventsFile(static_cast<Shape>(state.range(0))))) {
+    if (!writeFileAtomically(
+            temp / "events.ini",
+            bench::benchEventsFile(static_cast<bench::EventsShape>(state.range(0))))) {
         state.SkipWithError("cannot write the events file");
         return;
     }
@@ -74,7 +48,9 @@ void BM_FireEventSelection(benchmark::State& state) {
 }
 
 // Arguments: the shape of the file, and how often the file on disk is looked at.
-BENCHMARK(BM_FireEventSelection)->ArgNames({"shape", "look"})->ArgsProduct({{0, 1, 2}, {0, 1, 2}});
+BENCHMARK(BM_FireEventSelection)
+    ->ArgNames({"shape", "look"})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2}});
 
 } // namespace
 } // namespace kelrin

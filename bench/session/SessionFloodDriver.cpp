@@ -3,14 +3,20 @@
 // the channel window and its console, no log). Without --widgets nothing is shown; with it
 // the server and channel windows are the Qt widgets, shown on the offscreen platform. Prints
 // the time from the first byte sent to the last line shown in the channel, and
-// lines_per_second last.
+// lines_per_second last. The session reads its events file as the program does; with
+// --events it is the benchmarks' file of 5 levels and 200 entries (bench::EventsShape::Mixed:
+// every fifth entry an ON TEXT whose text pattern the flood never matches), otherwise there
+// is none.
 //
-//   kelrin_session_flood [--widgets] [--lines N]
+//   kelrin_session_flood [--widgets] [--events] [--lines N]
+#include "BenchEventsFile.h"
 #include "FloodServer.h"
 #include "NullViews.h"
+#include "base/AtomicFile.h"
 #include "display/LogFileTable.h"
 #include "display/MessageFormats.h"
 #include "display/NamedColors.h"
+#include "events/EventEngine.h"
 #include "gui/QtChildWindows.h"
 #include "gui/ServerWindow.h"
 #include "interpreter/TInterpreter.h"
@@ -113,6 +119,13 @@ int main(int argc, char** argv) {
     flood.lines = lineCount(argc, argv);
     const std::string payload = floodPayload(flood.lines);
     const std::filesystem::path data = temporaryFolder();
+    const bool events = hasFlag(argc, argv, "--events");
+    if (events && !kelrin::writeFileAtomically(
+                      data / "events.ini",
+                      kelrin::bench::benchEventsFile(kelrin::bench::EventsShape::Mixed))) {
+        std::fprintf(stderr, "cannot write the events file\n");
+        return 1;
+    }
     kelrin::bench::FloodServer server(payload);
 
     kelrin::QtReactor reactor;
@@ -141,7 +154,7 @@ int main(int argc, char** argv) {
                                            logs,
                                            windows,
                                            kelrin::InterpreterMaker(interpreterServices),
-                                           {}};
+                                           kelrin::EventEngineMaker()};
     kelrin::TServerFormParams params;
     params.Profile = data / "default.kpf";
     params.Host = "127.0.0.1";
@@ -183,6 +196,7 @@ int main(int argc, char** argv) {
     const double seconds =
         std::chrono::duration<double>(flood.lastLine - server.firstByteTime()).count();
     std::printf("view: %s\n", widgets ? "Qt widgets, offscreen" : "none");
+    std::printf("events: %s\n", events ? "5 levels, 200 entries, none run" : "no file");
     std::printf("lines: %ld\n", flood.lines);
     std::printf("bytes: %zu\n", payload.size());
     std::printf("seconds: %.3f\n", seconds);
