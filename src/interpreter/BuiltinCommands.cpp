@@ -60,6 +60,7 @@ constexpr std::array kBuiltinCommands = {
     BuiltinCommand{"QUIT", quit},
     BuiltinCommand{"QUOTE", quote},
     BuiltinCommand{"SERVER", server},
+    BuiltinCommand{"SET", set},
     BuiltinCommand{"TILE", tile},
     BuiltinCommand{"TOGGLEOPS", toggleOps},
     BuiltinCommand{"TOPIC", topic},

@@ -72,6 +72,9 @@ KELRIN_DECLARE_COMMAND(autoType)
 // DisplayCommand.cpp
 KELRIN_DECLARE_COMMAND(display)
 
+// SetOptions.cpp
+KELRIN_DECLARE_COMMAND(set)
+
 #undef KELRIN_DECLARE_COMMAND
 
 } // namespace kelrin::commands

@@ -1,6 +1,8 @@
 #include "interpreter/SetOptions.h"
 
 #include "base/AsciiCase.h"
+#include "interpreter/Commands.h"
+#include "interpreter/TInterpreter.h"
 #include "interpreter/TVarInfo.h"
 #include "session/TServerForm.h"
 
@@ -54,3 +56,11 @@ void SetOptions::Run(TVarInfo& info, std::string_view params) const {
 }
 
 } // namespace kelrin
+
+namespace kelrin::commands {
+
+void set(TInterpreter& interpreter, TVarInfo& info, const CommandText& params) {
+    interpreter.Options().Run(info, params.text());
+}
+
+} // namespace kelrin::commands

@@ -19,9 +19,6 @@ TInterpreter::TInterpreter(TServerForm& session, InterpreterServices& services)
     Reactor& loop = session.Services().Loop;
     m_aliasFile.setClock([&loop] { return loop.tickMs(); });
     RegisterBuiltinCommands(*this);
-    RegisterCommand("SET", [this](TVarInfo& info, const std::string&, const CommandText& params) {
-        m_setOptions.Run(info, params.text());
-    });
 }
 
 // The channel and the mask are names from elsewhere, carried as literal text.

@@ -22,7 +22,7 @@ TEST_F(EngineTest, CtcpEntriesRunOnlyWhenTheFileSwitchesEventsOn) {
     EXPECT_FALSE(events.FireCTCPEvent("VERSION", {"bob", "u@h", "", ""}));
     EXPECT_TRUE(events.FireCTCPEvent("PING", {"bob", "u@h", "", "123 | /quit"}));
     EXPECT_TRUE(events.FireCTCPEvent("FINGER", {"bob", "u@h", "", ""}));
-    EXPECT_EQ(sent(), (Lines{"notice bob no versions here", "echo pong 123 |"}));
+    EXPECT_EQ(sentAfterQueue(), (Lines{"echo pong 123 |", "NOTICE bob :no versions here"}));
 }
 
 } // namespace

@@ -102,7 +102,7 @@ TEST_F(FireEventTest, EntriesRunAsWrittenInTheEventsWindow) {
                              "ON TEXT:*:#:says $nick from $address", "ON JOIN:/echo no window list",
                              "; ON TEXT:*:#:/echo comment"}}}));
     receive({":bob!u@h PRIVMSG #c :well hello", ":bob!u@h JOIN :#c"});
-    EXPECT_EQ(sentAfterQueue(), (Lines{"msg #c Hi bob", "PRIVMSG #c :says bob from u@h"}));
+    EXPECT_EQ(sentAfterQueue(), (Lines{"PRIVMSG #c :Hi bob", "PRIVMSG #c :says bob from u@h"}));
 }
 
 TEST_F(FireEventTest, ALevelNamedByAnyPartOfItsNameIsSwitched) {

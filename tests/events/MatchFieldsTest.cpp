@@ -12,6 +12,11 @@ struct FieldCase {
     Lines run; // sent to the server, the queue flushed
 };
 
+// Without it gtest prints the case's bytes, padding and all, which a memory checker reports.
+void PrintTo(const FieldCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class MatchFieldsTest : public EngineTest, public testing::WithParamInterface<FieldCase> {};
 
 TEST_P(MatchFieldsTest, RunsOnceForEachMatch) {

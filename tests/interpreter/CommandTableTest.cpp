@@ -60,11 +60,11 @@ TEST_F(CommandTableTest, TheBuiltInCommandsKeepTheTablesOrder) {
 }
 
 TEST_F(CommandTableTest, CommandsStillToComeGoToTheServer) {
-    for (const char* line : {"/timer t1 1 1 /x", "/dcc chat bob", "/playfile x notes.txt",
-                             "/chanmode", "/set x", "/join #new"})
+    for (const char* line :
+         {"/timer t1 1 1 /x", "/dcc chat bob", "/playfile x notes.txt", "/chanmode", "/join #new"})
         type("#c", line);
     EXPECT_EQ(sent(), (Lines{"timer t1 1 1 /x", "dcc chat bob", "playfile x notes.txt", "chanmode ",
-                             "set x", "join #new"}));
+                             "join #new"}));
 }
 
 struct SynonymCase {
