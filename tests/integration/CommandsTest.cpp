@@ -66,6 +66,7 @@ TEST_F(CommandsTest, TypedInOneClientSeenByTheOther) {
     EXPECT_EQ(carl.kicks, (std::vector<std::string>{"alice|#cmd|carl|Kung Fu Kick"}));
 
     alice.type("/join #two");
+    ASSERT_TRUE(alice.waitFor(reactor, "#two\t@names\t@alice")) << alice.process().output();
     bob.type("/join #two");
     ASSERT_TRUE(bob.waitFor(reactor, "#two\t@names\t@alice bob")) << bob.process().output();
     expectBobSees("/part #cmd see you", "#cmd\t@names\t@bob");
