@@ -63,6 +63,7 @@ TEST_F(CommandsTest, TypedInOneClientSeenByTheOther) {
                   "#cmd\t6\tclTopic\talice changes topic to ''fresh topic''");
     expectBobSees("/mode #cmd +o bob", "#cmd\t@names\t@alice @bob carl");
     expectBobSees("/kick #cmd carl", "#cmd\t8\tclKick\tcarl was kicked by alice (Kung Fu Kick)");
+    ASSERT_TRUE(carl.waitFor([&] { return !carl.kicks.empty(); })) << carl.describe();
     EXPECT_EQ(carl.kicks, (std::vector<std::string>{"alice|#cmd|carl|Kung Fu Kick"}));
 
     alice.type("/join #two");
