@@ -111,6 +111,7 @@ private:
     void setTrayIconLit(bool lit) override;
     void flashTaskbar() override;
     void showBalloon(const BalloonHint& balloon) override;
+    void beep() override;
     void showMainWindow() override;
     void hideMainWindow() override;
     void bringToFront() override;

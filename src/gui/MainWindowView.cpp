@@ -303,6 +303,10 @@ void MainWindow::flashTaskbar() {
 }
 
 // The desktop places tray messages itself; without a tray the hint points where asked.
+void MainWindow::beep() {
+    QApplication::beep();
+}
+
 void MainWindow::showBalloon(const BalloonHint& balloon) {
     const QString title = fromBytes(balloon.Title);
     const QString text = fromBytes(balloon.Text);

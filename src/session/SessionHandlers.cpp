@@ -65,6 +65,8 @@ void RouteEvents(TServerForm& session) {
     route(session, sock.OnNamesEnd, FSockNamesEnd);
     // Messages.
     route(session, sock.OnPrivMsg, FSockPrivMsg);
+    route(session, sock.OnAction, FSockAction);
+    route(session, sock.OnNotice, FSockNotice);
 }
 
 } // namespace kelrin

@@ -143,7 +143,7 @@ void FSockMOTD(TServerForm& session, const std::string& Content) {
 void FSockInfo(TServerForm& session, const std::string& Info) {
     const std::string text(stripColon(Info));
     session.Console().AddFg(session.Color(NamedColor::clOutputFg),
-                            HighlightText(text, session.Settings().Highlight));
+                            HighlightIncoming(session, text));
 }
 
 } // namespace kelrin

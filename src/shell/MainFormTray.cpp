@@ -15,6 +15,10 @@ void TMainForm::NotifyActivity(bool on) {
     }
 }
 
+void TMainForm::Beep() {
+    m_view.beep();
+}
+
 bool TMainForm::ApplicationActive() const {
     return m_view.applicationActive();
 }

@@ -90,6 +90,7 @@ public:
     // Flashes the task bar button until the program comes to the front.
     virtual void flashTaskbar() = 0;
     virtual void showBalloon(const BalloonHint& balloon) = 0;
+    virtual void beep() = 0;
     virtual void showMainWindow() = 0;
     virtual void hideMainWindow() = 0;
     virtual void bringToFront() = 0;

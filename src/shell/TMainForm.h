@@ -58,7 +58,6 @@ public:
     // Opening windows.
     TServerForm& OpenServerWindow(const TServerFormParams& params, bool connect);
     TChildForm* OpenDCCChatWindow(TServerForm& server, const std::string& nick);
-    void ShowBalloon(const std::string& title, const std::string& text);
     // The connection dialog for the current profile, and a server window for its choice.
     void NewServerConnection();
 
@@ -131,6 +130,8 @@ public:
     bool ApplicationActive() const override;
     TKelrinForm* ActiveWindow() const override { return m_active; }
     TCustomConsole& ChannelMonitor() override;
+    void ShowBalloon(const std::string& title, const std::string& text) override;
+    void Beep() override;
     std::size_t OpenDCCChats(const ChildWindowHost& server) const override;
     std::optional<ServerWindowRequest>
     AskServerConnection(const std::filesystem::path& profile) override;

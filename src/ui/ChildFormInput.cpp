@@ -78,6 +78,10 @@ void TChildForm::SetInputText(const std::string& text) {
     m_inputView.setText(text);
 }
 
+std::string TChildForm::InputText() const {
+    return m_inputView.text();
+}
+
 std::optional<std::string> TChildForm::complete(std::string_view word) const {
     std::optional<std::string> found;
     if (word.front() == '#') {

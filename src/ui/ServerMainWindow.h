@@ -38,6 +38,10 @@ public:
     // The active server or child window, of any server; none when there is none.
     virtual TKelrinForm* ActiveWindow() const = 0;
     virtual TCustomConsole& ChannelMonitor() = 0;
+    // A balloon hint by the tray icon, placed and timed by the profile's Misc settings.
+    virtual void ShowBalloon(const std::string& title, const std::string& text) = 0;
+    // The system beep.
+    virtual void Beep() = 0;
     // The DCC chat windows of the server that are open.
     virtual std::size_t OpenDCCChats(const ChildWindowHost& server) const = 0;
     // The new-connection dialog for the profile; nothing when cancelled.

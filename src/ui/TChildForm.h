@@ -96,6 +96,7 @@ public:
     InputLine& Input() { return m_input; }
     // Puts text in the input line, as a command types for the user.
     void SetInputText(const std::string& text);
+    std::string InputText() const;
     const std::vector<std::string>& History() const { return m_input.History(); }
     int HistoryIndex() const { return m_input.HistoryIndex(); }
     // The session's monitor list says, whoever changed it.

@@ -90,6 +90,7 @@ public:
     void setTrayIconLit(bool lit) override;
     void flashTaskbar() override { calls.push_back("flash"); }
     void showBalloon(const BalloonHint& balloon) override;
+    void beep() override { calls.push_back("beep"); }
     void showMainWindow() override { calls.push_back("show"); }
     void hideMainWindow() override { calls.push_back("hide"); }
     void bringToFront() override { calls.push_back("front"); }

@@ -81,6 +81,7 @@ public:
     void setTrayIconLit(bool) override {}
     void flashTaskbar() override {}
     void showBalloon(const BalloonHint&) override {}
+    void beep() override {}
     void showMainWindow() override {}
     void hideMainWindow() override {}
     void bringToFront() override {}

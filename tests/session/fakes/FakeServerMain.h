@@ -51,6 +51,10 @@ public:
     bool ApplicationActive() const override { return applicationActive; }
     TKelrinForm* ActiveWindow() const override { return active; }
     TCustomConsole& ChannelMonitor() override { return m_monitor; }
+    void ShowBalloon(const std::string& title, const std::string& text) override {
+        calls.push_back("Balloon " + title + "|" + text);
+    }
+    void Beep() override { calls.push_back("Beep"); }
     std::size_t OpenDCCChats(const ChildWindowHost&) const override { return dccChats; }
     std::optional<ServerWindowRequest> AskServerConnection(const std::filesystem::path&) override {
         calls.push_back("AskServerConnection");
