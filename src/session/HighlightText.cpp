@@ -13,11 +13,11 @@ namespace kelrin {
 namespace {
 
 bool hasHighlightWord(std::string_view text, const HighlightSettings& highlight) {
-    return highlight.Enabled &&
-           std::any_of(highlight.Words.begin(), highlight.Words.end(),
-                       [&](const std::string& word) {
-                           return !word.empty() && containsIgnoreCase(text, word);
-                       });
+    return highlight.Enabled && std::any_of(highlight.Words.begin(), highlight.Words.end(),
+                                            [&](const std::string& word) {
+                                                return !word.empty() &&
+                                                       containsIgnoreCase(text, word);
+                                            });
 }
 
 } // namespace

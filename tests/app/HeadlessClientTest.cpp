@@ -86,6 +86,17 @@ TEST_F(HeadlessClientTest, WindowsAreOpenedWrittenAndTypedInto) {
     EXPECT_EQ(take(), (Lines{"#a\t13\tclError\tThere is no window named nowhere"}));
 }
 
+TEST_F(HeadlessClientTest, MessagesActionsAndNoticesAreWrittenWhereTheyAreShown) {
+    start();
+    receive({":irc.test 001 me :Welcome", ":me!u@h JOIN :#a"});
+    take();
+    receive({":bob!b@host PRIVMSG #a :hello",
+             ":bob!b@host PRIVMSG #a :\x01"
+             "ACTION waves\x01",
+             ":bob!b@host NOTICE me :#a :to the channel", ":bob!b@host PRIVMSG me :psst"});
+    EXPECT_EQ(take(), (Lines{}));
+}
+
 TEST_F(HeadlessClientTest, AClosedWindowIsRecordedAndTheServerWindowBecomesActive) {
     start();
     receive({":irc.test 001 me :Welcome", ":me!u@h JOIN :#a"});
