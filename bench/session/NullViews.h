@@ -197,6 +197,8 @@ public:
     bool ApplicationActive() const override { return true; }
     TKelrinForm* ActiveWindow() const override { return nullptr; }
     TCustomConsole& ChannelMonitor() override { return m_monitor; }
+    void ShowBalloon(const std::string&, const std::string&) override {}
+    void Beep() override {}
     std::size_t OpenDCCChats(const ChildWindowHost&) const override { return 0; }
     std::optional<ServerWindowRequest> AskServerConnection(const std::filesystem::path&) override {
         return std::nullopt;

@@ -87,6 +87,7 @@ TEST_F(HeadlessClientTest, WindowsAreOpenedWrittenAndTypedInto) {
 }
 
 TEST_F(HeadlessClientTest, MessagesActionsAndNoticesAreWrittenWhereTheyAreShown) {
+    writeFileAtomically(temp / "kelrin.fmt", "Channel Action=%s %s\n");
     start();
     receive({":irc.test 001 me :Welcome", ":me!u@h JOIN :#a"});
     take();
@@ -94,7 +95,10 @@ TEST_F(HeadlessClientTest, MessagesActionsAndNoticesAreWrittenWhereTheyAreShown)
              ":bob!b@host PRIVMSG #a :\x01"
              "ACTION waves\x01",
              ":bob!b@host NOTICE me :#a :to the channel", ":bob!b@host PRIVMSG me :psst"});
-    EXPECT_EQ(take(), (Lines{}));
+    EXPECT_EQ(take(), (Lines{"#a\t0\tclOutputFg\t<bob> hello", "#a\t1\tclAction\tbob waves",
+                             "#a\t5\tclNotice\t[bob]: to the channel ", "bob\t@open\tquery",
+                             "bob\t@caption\tbob", "bob\t@caption\tbob [b@host]",
+                             "bob\t0\tclOutputFg\t<bob> psst"}));
 }
 
 TEST_F(HeadlessClientTest, AClosedWindowIsRecordedAndTheServerWindowBecomesActive) {

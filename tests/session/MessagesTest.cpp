@@ -139,6 +139,7 @@ TEST_P(PrivateTest, APrivateMessageGoesWhereTheOutputSettingsSay) {
     receive({":bob!b@host PRIVMSG me :psst"});
     EXPECT_EQ(shownIn(GetParam().window), GetParam().lines);
     EXPECT_EQ(shown(), Lines{});
+    reactor.advance(1000);
     EXPECT_EQ(sent(), GetParam().sent);
     EXPECT_EQ(events.take(), (Lines{"ON ANY bob|b@host|me|psst", "ON INCOMING bob|b@host|me|psst",
                                     "ON TEXT bob|b@host|me|psst"}));
@@ -196,7 +197,7 @@ TEST_F(MessagesTest, MonitoredChannelsAreEchoedWithABalloonInTheBackground) {
     receive({":bob!b@host PRIVMSG #A :away"});
     EXPECT_EQ(monitorLines.take(), (Lines{std::string("0 ") + kNavy + " #a - <bob> seen",
                                           std::string("0 ") + kNavy + " #A - <bob> away"}));
-    EXPECT_EQ(main.calls, (Lines{"Balloon KelrinIRC: #A|<bob> away"}));
+    EXPECT_EQ(main.calls, (Lines{"Activity", "Balloon KelrinIRC: #A|<bob> away"}));
 }
 
 TEST_F(MessagesTest, TheBeepSoundsForInactiveWindowsAndHighlights) {

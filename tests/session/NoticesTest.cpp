@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    "-CHANOPS- #b:ops only",
                    "",
-                   {"5 clNotice [n]: -CHANOPS- #b:ops only "}},
+                   {"5 clNotice [n]: -CHANOPS- \x01#b:ops\x01 only "}},
         NoticeCase{"MentionsChanOps",
                    "",
                    "what is -CHANOPS- for?",
