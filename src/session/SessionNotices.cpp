@@ -70,8 +70,10 @@ void FSockNotice(TServerForm& session, const std::string& From, const std::strin
         session.FireEvent("ON IGNORE", {From, address, {}, Text});
         return;
     }
+    // Whatever ON ANY says the notice goes on, unless an entry's prompt closed the session.
+    const LifetimeGuard::Token token = session.Token();
     session.FireEvent("ON ANY", {From, {}, Dest, {}});
-    if (Text.empty() || !session.FireEvent("ON NOTICE", {From, {}, {}, Text}))
+    if (!token.alive() || Text.empty() || !session.FireEvent("ON NOTICE", {From, {}, {}, Text}))
         return;
     if (TChildForm* query = session.FindWindow(From)) {
         session.ShowIn(*query, 5, NamedColor::clNotice, HighlightIncoming(session, Text));

@@ -3,6 +3,7 @@
 #include "EngineFixture.h"
 #include "base/AtomicFile.h"
 #include "events/EventEngine.h"
+#include "session/SessionMessages.h"
 
 namespace kelrin::test {
 namespace {
@@ -55,6 +56,18 @@ protected:
 
 TEST_F(ClosingDuringEventTest, NothingMoreRunsAndTheEventCountsAsHalted) {
     EXPECT_FALSE(session->FireEvent("ON TEXT", {"bob", "u@h", "#c", "hi"}));
+    EXPECT_EQ(session, nullptr);
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(dialogs.questions, (Lines{"Input: Why"}));
+}
+
+// A notice goes on after ON ANY whatever its entries say.
+TEST_F(ClosingDuringEventTest, ANoticeStopsWhenOnAnyClosedTheSession) {
+    ASSERT_TRUE(writeFileAtomically(
+        temp / "events.ini",
+        eventsIni({{"L", true, {"*!*@*"}, {"ON ANY:/ask $?=\"Why\"", "ON NOTICE:*:*:/after"}}})));
+    reactor.advance(1);
+    FSockNotice(*session, "bob", "me", "hi");
     EXPECT_EQ(session, nullptr);
     EXPECT_EQ(after, 0);
     EXPECT_EQ(dialogs.questions, (Lines{"Input: Why"}));
