@@ -98,6 +98,7 @@ private:
     void setColors(const ChildColors&) override {}
     bool setBackgroundPicture(const std::filesystem::path&) override { return false; }
     void clearBackgroundPicture() override {}
+    void shake() override {}
     void menusChanged() override {}
     void setStayOnTop(bool) override {}
     void showWindow(TShowMode) override {}

@@ -10,6 +10,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
+#include <QPropertyAnimation>
 #include <QVBoxLayout>
 
 namespace kelrin {
@@ -158,6 +159,21 @@ void ChildWindow::hideWindow() {
 
 void ChildWindow::bringToFront() {
     bringWindowToFront(*this);
+}
+
+// The frame the user sees moves, whether the window is on its own or inside another.
+void ChildWindow::shake() {
+    QWidget* frame = window();
+    if (frame->isMaximized() || frame->isFullScreen())
+        return;
+    const QPoint home = frame->pos();
+    auto* animation = new QPropertyAnimation(frame, "pos", frame);
+    animation->setDuration(400);
+    animation->setStartValue(home);
+    for (int step = 1; step < 10; ++step)
+        animation->setKeyValueAt(step / 10.0, home + QPoint(step % 2 ? 8 : -8, 0));
+    animation->setEndValue(home);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void ChildWindow::closeWindow() {

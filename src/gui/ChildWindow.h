@@ -88,6 +88,7 @@ private:
     void showWindow(TShowMode mode) override;
     void hideWindow() override;
     void bringToFront() override;
+    void shake() override;
     void closeWindow() override;
     void popupMenu(TChildPopup menu, int x, int y) override;
     WindowGeometry& windowGeometry() override { return m_geometry; }

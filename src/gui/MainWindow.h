@@ -8,6 +8,7 @@
 #include "gui/WidgetGeometry.h"
 #include "gui/WindowSwitcherDialog.h"
 #include "interpreter/InterpreterServices.h"
+#include "platform/qt/QtSoundPlayer.h"
 #include "interpreter/VariableStore.h"
 #include "shell/MainFormView.h"
 #include "shell/TMainForm.h"
@@ -125,6 +126,7 @@ private:
     Reactor& m_reactor;
     std::filesystem::path m_programFolder;
     QtDialogs m_dialogs;
+    QtSoundPlayer m_sounds;
     QMdiArea m_mdi;
     MdiWindows m_windows;
     std::array<QDockWidget*, kDockPanelCount> m_docks{};

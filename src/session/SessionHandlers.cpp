@@ -1,6 +1,7 @@
 #include "session/SessionHandlers.h"
 
 #include "session/SessionConnection.h"
+#include "session/SessionCtcp.h"
 #include "session/SessionMembership.h"
 #include "session/SessionMessages.h"
 #include "session/SessionNumerics.h"
@@ -67,6 +68,10 @@ void RouteEvents(TServerForm& session) {
     route(session, sock.OnPrivMsg, FSockPrivMsg);
     route(session, sock.OnAction, FSockAction);
     route(session, sock.OnNotice, FSockNotice);
+    // CTCP and sounds.
+    route(session, sock.OnCTCPRequest, FSockCTCPRequest);
+    route(session, sock.OnCTCPReply, FSockCTCPReply);
+    route(session, sock.OnSound, FSockSound);
 }
 
 } // namespace kelrin

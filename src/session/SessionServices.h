@@ -16,6 +16,7 @@ class LogFileTable;
 class Network;
 class Reactor;
 class ServerMainWindow;
+class SoundPlayer;
 class TMessageFormats;
 class TNamedColors;
 class TServerForm;
@@ -38,6 +39,8 @@ struct SessionServices {
     std::function<std::unique_ptr<CommandRunner>(TServerForm& session)> MakeInterpreter;
     // Unset: events never halt.
     std::function<std::unique_ptr<EventTable>(TServerForm& session)> MakeEvents;
+    // None: sounds cannot be played.
+    SoundPlayer* Sounds = nullptr;
 };
 
 } // namespace kelrin

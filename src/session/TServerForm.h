@@ -8,6 +8,7 @@
 #include "protocol/TZeZI.h"
 #include "session/AddressList.h"
 #include "session/CallbackTable.h"
+#include "session/CtcpFloodGuard.h"
 #include "session/MonitorList.h"
 #include "session/NotifyList.h"
 #include "session/ServerWindowView.h"
@@ -120,6 +121,8 @@ public:
     UserList& UserLists(UserListKind kind);
     NotifyList& Notify() { return m_notify; }
     MonitorList& Monitor() { return m_monitor; }
+    // Kept for the session's life, across connections.
+    CtcpFloodGuard& CtcpFlood() { return m_ctcpFlood; }
 
     CallbackTable& Callbacks() { return m_callbacks; }
     // Called with a module name and a line for each module registered for the line's word.
@@ -254,6 +257,7 @@ private:
     AddressList m_addresses;
     CallbackTable m_callbacks;
     MonitorList m_monitor;
+    CtcpFloodGuard m_ctcpFlood;
     NotifyList m_notify;
     std::vector<WindowEntry> m_windows;
     std::vector<std::unique_ptr<ChildWindowFrame>> m_closed;

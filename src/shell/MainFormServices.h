@@ -17,6 +17,7 @@ class LocalIpcService;
 class Network;
 class Reactor;
 class ServerWindowFactory;
+class SoundPlayer;
 class TNamedColors;
 class TServerForm;
 class UrlCatcher;
@@ -40,6 +41,7 @@ struct MainFormServices {
     IdentServer* Ident = nullptr;
     LocalIpcService* Ipc = nullptr;
     UrlCatcher* Urls = nullptr;
+    SoundPlayer* Sounds = nullptr;
 };
 
 } // namespace kelrin

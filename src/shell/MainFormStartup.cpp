@@ -59,7 +59,8 @@ TMainForm::TMainForm(const MainFormServices& services, MainFormView& view)
                 m_logs,
                 services.Windows,
                 services.MakeInterpreter,
-                services.MakeEvents}
+                services.MakeEvents,
+                services.Sounds}
     , m_links(view.linksWindow()) {
     m_view.setCaption(std::string(kTitle));
     loadFormats();

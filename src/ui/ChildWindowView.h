@@ -59,6 +59,8 @@ public:
     virtual void showWindow(TShowMode mode) = 0;
     virtual void hideWindow() = 0;
     virtual void bringToFront() = 0;
+    // Wobbles the window in place for a moment, to catch the eye.
+    virtual void shake() = 0;
     // Closes as the user would: asks TChildForm::CanClose, then calls Closing and frees the
     // window, never before the current call has returned.
     virtual void closeWindow() = 0;

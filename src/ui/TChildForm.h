@@ -127,6 +127,7 @@ public:
     void Activate();
     void Deactivate();
     void BringToFront();
+    void Shake() { m_view.shake(); }
     bool ActiveChildMaximized() const;
     // The DCC question; false keeps the window open.
     bool CanClose();

@@ -114,11 +114,11 @@ TEST(Headless, ThreeClientsFollowOpsAKickANickChangeAndAQuit) {
 }
 
 // The events file is edited while the client runs, and answers in the channel with what
-// was said filled in as text.
-TEST(Headless, AnEventsFileAnswersInTheChannel) {
+// was said filled in as text. The bot answers a CTCP request on its own.
+TEST(Headless, AnEventsFileAnswersInTheChannelAndAVersionRequestIsAnswered) {
     QtReactor reactor;
     NgircdServer server;
-    Headless bot(server, "bot");
+    Headless bot(server, "bot", {}, "[CTCP]\nVersion=Kelrin bot 1.0\n");
     Headless bob(server, "bob");
     const std::string loggedIn = kServerWindow + "\t12\tclStatus\tYou are now logged on as ";
     ASSERT_TRUE(bot.waitFor(reactor, loggedIn + "bot")) << bot.process().output();
@@ -143,6 +143,12 @@ TEST(Headless, AnEventsFileAnswersInTheChannel) {
         << bot.process().output();
     EXPECT_FALSE(hasLine(bot.output(), "#bots\t0\tclOutputFg\t<bob> say hi | /quit $me"))
         << "the entry halts the display" << bot.process().output();
+
+    bob.type("/ctcp bot version");
+    EXPECT_TRUE(bob.waitFor(reactor, kServerWindow + "\t9\tclCtcp\t[bot VERSION Reply]:  Kelrin bot 1.0"))
+        << bob.process().output();
+    EXPECT_TRUE(bot.waitFor(reactor, kServerWindow + "\t9\tclCtcp\t[CTCP VERSION] bob (~bob@127.0.0.1)"))
+        << bot.process().output();
 }
 
 TEST(Headless, EndOfInputLeavesInOrderWritingTheProfile) {

@@ -48,6 +48,8 @@ private:
     void showWindow(TShowMode mode) override;
     void hideWindow() override {}
     void bringToFront() override {}
+    // Text has no place on a screen to move.
+    void shake() override {}
     void closeWindow() override;
     void popupMenu(TChildPopup, int, int) override {}
     WindowGeometry& windowGeometry() override { return m_geometry; }

@@ -30,6 +30,7 @@ SessionTest::SessionTest()
     : services{reactor, network, folders, main,    dialogs, dialogs,
                colors,  formats, logs,    windows, {},      {}} {
     formats.SetDefaults();
+    services.Sounds = &sounds;
     services.MakeInterpreter = InterpreterMaker(interpreterServices);
     services.MakeEvents = [this](TServerForm&) {
         return std::make_unique<ForwardedEvents>(events);

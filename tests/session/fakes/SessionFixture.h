@@ -6,6 +6,7 @@
 #include "MemoryNetwork.h"
 #include "RecordingEvents.h"
 #include "RecordingServerView.h"
+#include "RecordingSoundPlayer.h"
 #include "RecordingWindows.h"
 #include "interpreter/InterpreterServices.h"
 #include "interpreter/VariableStore.h"
@@ -63,6 +64,7 @@ protected:
     FakeDialogs dialogs;
     RecordingWindows windows{reactor, colors};
     RecordingEvents events;
+    RecordingSoundPlayer sounds;
     VariableStore variables;
     InterpreterServices interpreterServices{variables};
     SessionServices services;

@@ -28,6 +28,7 @@ public:
     void showWindow(TShowMode mode) override { shown.push_back(mode); }
     void hideWindow() override { hidden = true; }
     void bringToFront() override { ++broughtToFront; }
+    void shake() override { ++shakes; }
     void closeWindow() override { ++closeRequests; }
     void popupMenu(TChildPopup menu, int x, int y) override;
     WindowGeometry& windowGeometry() override { return *this; }
@@ -60,6 +61,7 @@ public:
     std::vector<TShowMode> shown;
     bool hidden = false;
     int broughtToFront = 0;
+    int shakes = 0;
     int closeRequests = 0;
     std::vector<std::string> popups; // "Console at 10,20"
 
