@@ -43,7 +43,8 @@ void CtcpFloodGuard::purge(std::int64_t tickMs, int maxTime) {
         return;
     m_lastPurgeMs = tickMs;
     const std::int64_t keepMs = std::max<std::int64_t>(kForgetAfterMs, maxTime * 1000LL);
-    std::erase_if(m_entries, [&](const auto& item) { return tickMs - item.second.changedMs >= keepMs; });
+    std::erase_if(m_entries,
+                  [&](const auto& item) { return tickMs - item.second.changedMs >= keepMs; });
 }
 
 } // namespace kelrin

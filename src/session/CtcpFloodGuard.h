@@ -20,8 +20,8 @@ public:
     // at least maxFlood requests, the last at most maxTime seconds ago, not yet reported;
     // the request is then dropped and the count kept. With either limit 0 or below, every
     // request passes.
-    Verdict Check(std::string_view nick, std::int64_t nowSeconds, std::int64_t tickMs,
-                  int maxFlood, int maxTime);
+    Verdict Check(std::string_view nick, std::int64_t nowSeconds, std::int64_t tickMs, int maxFlood,
+                  int maxTime);
     // The flood of the nick has been reported.
     void Flag(std::string_view nick, std::int64_t tickMs);
     std::size_t Size() const { return m_entries.size(); }

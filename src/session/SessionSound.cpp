@@ -21,8 +21,7 @@ std::string folderText(const std::filesystem::path& folder) {
 }
 
 // False when an ON SOUND entry halted it.
-bool playFound(TServerForm& session, const std::filesystem::path& file,
-               const EventValues& values) {
+bool playFound(TServerForm& session, const std::filesystem::path& file, const EventValues& values) {
     if (!session.FireEvent("ON SOUND", values))
         return false;
     const MediaSettings& media = session.Settings().Media;

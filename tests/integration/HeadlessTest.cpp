@@ -145,9 +145,11 @@ TEST(Headless, AnEventsFileAnswersInTheChannelAndAVersionRequestIsAnswered) {
         << "the entry halts the display" << bot.process().output();
 
     bob.type("/ctcp bot version");
-    EXPECT_TRUE(bob.waitFor(reactor, kServerWindow + "\t9\tclCtcp\t[bot VERSION Reply]:  Kelrin bot 1.0"))
+    EXPECT_TRUE(
+        bob.waitFor(reactor, kServerWindow + "\t9\tclCtcp\t[bot VERSION Reply]:  Kelrin bot 1.0"))
         << bob.process().output();
-    EXPECT_TRUE(bot.waitFor(reactor, kServerWindow + "\t9\tclCtcp\t[CTCP VERSION] bob (~bob@127.0.0.1)"))
+    EXPECT_TRUE(
+        bot.waitFor(reactor, kServerWindow + "\t9\tclCtcp\t[CTCP VERSION] bob (~bob@127.0.0.1)"))
         << bot.process().output();
 }
 

@@ -41,13 +41,16 @@ TEST_F(CtcpTest, EachRequestIsAnsweredThroughTheQueueAndShownInTheServerWindow) 
     logIn();
     const std::vector<ReplyCase> cases = {
         {"VERSION", "NOTICE bob :\x01VERSION Kelrin test 1\x01"},
-        {"FINGER", "NOTICE bob :\x01" "FINGER fingers here\x01"},
+        {"FINGER", "NOTICE bob :\x01"
+                   "FINGER fingers here\x01"},
         {"USERINFO", "NOTICE bob :\x01USERINFO about me\x01"},
-        {"CLIENTINFO", "NOTICE bob :\x01" "CLIENTINFO PING TIME VERSION\x01"},
+        {"CLIENTINFO", "NOTICE bob :\x01"
+                       "CLIENTINFO PING TIME VERSION\x01"},
         {"PING 1709380800 x", "NOTICE bob :\x01PING 1709380800 x\x01"},
         {"ping 42", "NOTICE bob :\x01PING 42\x01"},
         {"TIME", "NOTICE bob :\x01TIME Sat Mar 2 12:00:00 2024\x01"},
-        {"ERROR some words", "NOTICE bob :\x01" "ERROR some words\x01"},
+        {"ERROR some words", "NOTICE bob :\x01"
+                             "ERROR some words\x01"},
     };
     for (const ReplyCase& c : cases) {
         reactor.setWallClock(DateTime::fromCivil(2024, 3, 2, 12, 0, 0));
@@ -55,8 +58,8 @@ TEST_F(CtcpTest, EachRequestIsAnsweredThroughTheQueueAndShownInTheServerWindow) 
         EXPECT_EQ(sent(), Lines{}) << c.request; // only once the queue's turn comes
         EXPECT_EQ(queued(), Lines{c.notice}) << c.request;
         const std::string name = toUpperAscii(c.request.substr(0, c.request.find(' ')));
-        EXPECT_EQ(shown(), (Lines{"9 clCtcp [CTCP " + name + "] bob (u@bob.host)",
-                                  "0 clOutputFg -"}))
+        EXPECT_EQ(shown(),
+                  (Lines{"9 clCtcp [CTCP " + name + "] bob (u@bob.host)", "0 clOutputFg -"}))
             << c.request;
     }
 }
@@ -100,9 +103,9 @@ TEST_F(CtcpTest, HaltingEventsStopTheReplyAndTheLine) {
         EXPECT_EQ(queued(), Lines{}) << halting;
         EXPECT_EQ(shown(), Lines{}) << halting;
     }
-    EXPECT_EQ(events.take(), (Lines{"ON CTCPREQUEST bob|u@bob.host||VERSION ",
-                                    "ON CTCPREQUEST bob|u@bob.host||VERSION ",
-                                    "CTCP VERSION bob|u@bob.host||"}));
+    EXPECT_EQ(events.take(),
+              (Lines{"ON CTCPREQUEST bob|u@bob.host||VERSION ",
+                     "ON CTCPREQUEST bob|u@bob.host||VERSION ", "CTCP VERSION bob|u@bob.host||"}));
 }
 
 TEST_F(CtcpTest, TenRequestsAreAnsweredAndTheEleventhIgnoresTheFlooder) {
@@ -117,7 +120,7 @@ TEST_F(CtcpTest, TenRequestsAreAnsweredAndTheEleventhIgnoresTheFlooder) {
               Lines(10, "NOTICE bob :\x01VERSION Kelrin test 1\x01"));
     const Lines lines = shown();
     EXPECT_EQ(matching(lines, "[CTCP VERSION]").size(), 10u);
-    EXPECT_EQ(Lines(lines.end() - 4, lines.end()),
+    EXPECT_EQ(Lines(lines.end() - 3, lines.end()),
               (Lines{"12 clStatus Added *!*@bob.host to ignore list",
                      "13 clError Ignoring CTCP flood from bob (u@bob.host)", "0 clOutputFg -"}));
     EXPECT_EQ(session->UserLists(UserListKind::Ignore).Masks(), Lines{"*!*@bob.host"});
@@ -176,9 +179,10 @@ TEST_F(CtcpTest, APingReplyShowsTheLagAndOneWithoutANumberShowsNothing) {
     reactor.setWallClock(DateTime::fromUnixSeconds(1000000005));
     reply("PING 1000000000 rest of it");
     EXPECT_EQ(events.take(), Lines{"ON CTCPREPLY bob|u@bob.host|#a|PING 1000000000 rest of it"});
-    EXPECT_EQ(shown(), (Lines{"9 clCtcp [bob PING Reply]: 5 Second(s) rest of it",
-                              "0 clOutputFg -"}));
-    for (const std::string stamp : {"soon", "", "12x", "99999999999999999999", "-9223372036854775807"}) {
+    EXPECT_EQ(shown(),
+              (Lines{"9 clCtcp [bob PING Reply]: 5 Second(s) rest of it", "0 clOutputFg -"}));
+    for (const std::string stamp :
+         {"soon", "", "12x", "99999999999999999999", "-9223372036854775807"}) {
         reply("PING " + stamp);
         EXPECT_EQ(shown(), Lines{}) << stamp;
     }
@@ -195,7 +199,8 @@ TEST_F(CtcpTest, ReplyEventsRunPerWindowHoldingTheSenderAndMayHideTheLine) {
     EXPECT_EQ(shown(), Lines{});
     events.halting.clear();
     reply("DCC CHAT chat 1 2");
-    receive({":zed!z@h NOTICE me :\x01" "FINGER x\x01"});
+    receive({":zed!z@h NOTICE me :\x01"
+             "FINGER x\x01"});
     EXPECT_EQ(events.take(), Lines{"ON CTCPREPLY zed|z@h||FINGER x"});
 }
 

@@ -10,8 +10,8 @@ namespace fs = std::filesystem;
 class SoundTest : public SessionTest {
 protected:
     SoundTest() {
-        for (const char* file : {"Sounds/sub/ding.wav", "Sounds/my ding.wav", "Sounds/a/b.wav",
-                                 "x.wav"}) {
+        for (const char* file :
+             {"Sounds/sub/ding.wav", "Sounds/my ding.wav", "Sounds/a/b.wav", "x.wav"}) {
             fs::create_directories((temp / file).parent_path());
             EXPECT_TRUE(writeFileAtomically(temp / file, "RIFF").ok);
         }
@@ -39,8 +39,7 @@ TEST_F(SoundTest, OnlyPlainNamesInsideTheSoundFolderArePlayed) {
         {"../x.wav hello", std::nullopt, "ON NOSOUND bob|u@bob.host|#a|../x.wav hello"},
         {"/etc/passwd hello", std::nullopt, "ON NOSOUND bob|u@bob.host|#a|/etc/passwd hello"},
         {"a/b.wav hello", std::nullopt, "ON NOSOUND bob|u@bob.host|#a|a/b.wav hello"},
-        {"sub\\ding.wav hello", std::nullopt,
-         "ON NOSOUND bob|u@bob.host|#a|sub\\ding.wav hello"},
+        {"sub\\ding.wav hello", std::nullopt, "ON NOSOUND bob|u@bob.host|#a|sub\\ding.wav hello"},
         {".. hello", std::nullopt, "ON NOSOUND bob|u@bob.host|#a|.. hello"},
     };
     for (const NameCase& c : cases) {
