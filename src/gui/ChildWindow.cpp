@@ -161,9 +161,9 @@ void ChildWindow::bringToFront() {
     bringWindowToFront(*this);
 }
 
-// The frame the user sees moves, whether the window is on its own or inside another.
+// The frame moves: the sub-window inside the main window, or the window on the desktop.
 void ChildWindow::shake() {
-    QWidget* frame = window();
+    QWidget* frame = &frameOf(*this);
     if (frame->isMaximized() || frame->isFullScreen())
         return;
     const QPoint home = frame->pos();
