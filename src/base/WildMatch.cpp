@@ -236,4 +236,31 @@ bool WildMatch(std::string_view pattern, std::string_view text) {
     return matchWithPercent(reader, text);
 }
 
+std::string wildRequiredText(std::string_view pattern) {
+    std::string longest;
+    std::string run;
+    const auto endRun = [&] {
+        if (run.size() > longest.size())
+            longest = run;
+        run.clear();
+    };
+    for (std::size_t p = 0; p < pattern.size(); ++p) {
+        const char c = pattern[p];
+        // Nothing after code 172 need match; in UTF-8 its first byte is 0xC2.
+        if (c == kNot) {
+            if (!run.empty() && run.back() == '\xC2')
+                run.pop_back();
+            break;
+        }
+        if (c == '*' || c == '?' || c == '%' || c == '\\') {
+            endRun();
+            p += c == '\\' ? 1 : 0;
+            continue;
+        }
+        run += toLowerAscii(c);
+    }
+    endRun();
+    return longest;
+}
+
 } // namespace kelrin

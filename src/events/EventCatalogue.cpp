@@ -143,6 +143,11 @@ std::size_t fieldCount(EventFieldsKind kind) {
     return 0;
 }
 
+bool firstFieldIsText(EventFieldsKind kind) {
+    return kind == F::Text || kind == F::TextWindows || kind == F::CountWindows ||
+           kind == F::TextWindow;
+}
+
 const EventKind* findEventKind(std::string_view name) {
     const auto found = std::lower_bound(
         kEventKinds.begin(), kEventKinds.end(), name,

@@ -22,6 +22,8 @@ enum class EventFieldsKind {
 };
 
 std::size_t fieldCount(EventFieldsKind kind);
+// Whether the first match field is a pattern for the event's text (T or P).
+bool firstFieldIsText(EventFieldsKind kind);
 
 // What an event's entries test and how they run.
 struct EventKind {

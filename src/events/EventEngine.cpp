@@ -1,5 +1,6 @@
 #include "events/EventEngine.h"
 
+#include "base/AsciiCase.h"
 #include "base/WildMatch.h"
 #include "events/EventCatalogue.h"
 #include "events/EventCommands.h"
@@ -22,6 +23,29 @@ constexpr EventKind kCtcpEntry{"", EventFieldsKind::None, EventPlace::Window};
 std::string orAny(const std::string& value, std::string_view any) {
     return value.empty() ? std::string(any) : value;
 }
+
+// The event's text lower-cased when an entry first asks, so most text patterns are turned
+// away by one search instead of a match.
+class LowerCaseText {
+public:
+    explicit LowerCaseText(std::string_view text)
+        : m_text(text) {}
+
+    bool mayMatch(const EventEntry& entry) {
+        if (entry.requiredText.empty())
+            return true;
+        if (!m_lowered) {
+            m_lower = toLowerAscii(m_text);
+            m_lowered = true;
+        }
+        return m_lower.find(entry.requiredText) != std::string::npos;
+    }
+
+private:
+    std::string_view m_text;
+    std::string m_lower;
+    bool m_lowered = false;
+};
 
 } // namespace
 
@@ -47,11 +71,12 @@ bool EventEngine::FireEvent(std::string_view event, const EventValues& values) {
     EventSelection selection(File().model(), {event, values.Window, values.Address, values.Nick},
                              [this](std::string_view window) { return operatorStatus(window); });
     EventWindow window{values.Window, {}};
+    LowerCaseText text(values.Text);
     bool windowRead = false;
     bool halted = false;
     while (const std::optional<EventCandidate> candidate = selection.next()) {
         const std::optional<EventFields> fields = candidate->entry->matchFields();
-        if (!fields)
+        if (!fields || !text.mayMatch(*candidate->entry))
             continue;
         // Read again after an entry ran: it may have opened or closed the window.
         if (kind->windowsByKind && !windowRead) {

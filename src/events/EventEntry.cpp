@@ -1,5 +1,6 @@
 #include "events/EventEntry.h"
 
+#include "base/WildMatch.h"
 #include "events/EventCatalogue.h"
 
 namespace kelrin {
@@ -57,6 +58,8 @@ EventEntry EventEntry::parse(std::string_view text) {
     if (colon != std::string_view::npos)
         entry.fields = rest.substr(colon + 1);
     entry.fieldEnds = splitFields(entry);
+    if (entry.fieldEnds && firstFieldIsText(findEventKind(entry.name)->fields))
+        entry.requiredText = wildRequiredText(entry.matchFields()->fields[0]);
     return entry;
 }
 

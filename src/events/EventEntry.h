@@ -41,6 +41,9 @@ struct EventEntry {
         std::size_t count = 0;
     };
     std::optional<FieldEnds> fieldEnds;
+    // What every text the entry's text pattern matches holds, lower-cased (wildRequiredText);
+    // empty when the pattern needs nothing or the entry has no text pattern.
+    std::string requiredText;
 
     static EventEntry parse(std::string_view text);
     // The match fields and the command, as fieldEnds cuts them.

@@ -131,19 +131,65 @@ std::string randomText(std::mt19937& random, std::string_view alphabet, std::siz
     return text;
 }
 
-TEST(WildMatch, AgreesWithTheLeftToRightReadingOnRandomInputs) {
-    std::mt19937 random(172);
+// Hands check random pattern and text pairs drawn from the two alphabets until it returns false.
+template <class Check>
+void forRandomPairs(unsigned seed, std::string_view patternAlphabet, std::string_view textAlphabet,
+                    Check check) {
+    std::mt19937 random(seed);
     for (int i = 0; i < 50000; ++i) {
-        std::string pattern = randomText(random,
-                                         "ab *?%\\\xAC"
-                                         "A",
-                                         7);
-        std::string text = randomText(random, "abA *%\\", 9);
-        if (pattern.empty())
-            continue;
-        ASSERT_EQ(WildMatch(pattern, text), reference(pattern, text))
-            << "pattern \"" << pattern << "\" text \"" << text << '"';
+        std::string pattern = randomText(random, patternAlphabet, 7);
+        std::string text = randomText(random, textAlphabet, 9);
+        if (!pattern.empty() && !check(pattern, text))
+            return;
     }
+}
+
+TEST(WildMatch, AgreesWithTheLeftToRightReadingOnRandomInputs) {
+    forRandomPairs(172,
+                   "ab *?%\\\xAC"
+                   "A",
+                   "abA *%\\", [](const std::string& pattern, const std::string& text) {
+                       EXPECT_EQ(WildMatch(pattern, text), reference(pattern, text))
+                           << "pattern \"" << pattern << "\" text \"" << text << '"';
+                       return !testing::Test::HasFailure();
+                   });
+}
+
+struct RequiredCase {
+    const char* pattern;
+    const char* required;
+};
+
+class WildRequiredTextCases : public testing::TestWithParam<RequiredCase> {};
+
+TEST_P(WildRequiredTextCases, IsTheLongestPlainRun) {
+    EXPECT_EQ(wildRequiredText(GetParam().pattern), GetParam().required)
+        << "pattern \"" << GetParam().pattern << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, WildRequiredTextCases,
+                         testing::Values(RequiredCase{"", ""}, RequiredCase{"*", ""},
+                                         RequiredCase{"*Never Matches*", "never matches"},
+                                         RequiredCase{"ab?cde*f", "cde"},
+                                         RequiredCase{"%hello%x", "hello"},
+                                         RequiredCase{"ab\\*c", "ab"}, RequiredCase{"a\\xyz", "yz"},
+                                         RequiredCase{"ab\xACwxyz", "ab"},
+                                         RequiredCase{"ab\xC2\xACwxyz", "ab"},
+                                         RequiredCase{"a\\\xAC"
+                                                      "bc",
+                                                      "bc"}));
+
+TEST(WildRequiredText, EveryMatchedTextHoldsIt) {
+    forRandomPairs(
+        173,
+        "ab *?%\\\xAC\xC2"
+        "A",
+        "abA *%\\\xC2\xAC", [](const std::string& pattern, const std::string& text) {
+            if (WildMatch(pattern, text))
+                EXPECT_NE(toLowerAscii(text).find(wildRequiredText(pattern)), std::string::npos)
+                    << "pattern \"" << pattern << "\" text \"" << text << '"';
+            return !testing::Test::HasFailure();
+        });
 }
 
 } // namespace
