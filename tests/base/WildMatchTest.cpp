@@ -185,9 +185,10 @@ TEST(WildRequiredText, EveryMatchedTextHoldsIt) {
         "ab *?%\\\xAC\xC2"
         "A",
         "abA *%\\\xC2\xAC", [](const std::string& pattern, const std::string& text) {
-            if (WildMatch(pattern, text))
+            if (WildMatch(pattern, text)) {
                 EXPECT_NE(toLowerAscii(text).find(wildRequiredText(pattern)), std::string::npos)
                     << "pattern \"" << pattern << "\" text \"" << text << '"';
+            }
             return !testing::Test::HasFailure();
         });
 }
