@@ -75,8 +75,10 @@ bool EventEngine::FireEvent(std::string_view event, const EventValues& values) {
     bool windowRead = false;
     bool halted = false;
     while (const std::optional<EventCandidate> candidate = selection.next()) {
+        if (!text.mayMatch(*candidate->entry))
+            continue;
         const std::optional<EventFields> fields = candidate->entry->matchFields();
-        if (!fields || !text.mayMatch(*candidate->entry))
+        if (!fields)
             continue;
         // Read again after an entry ran: it may have opened or closed the window.
         if (kind->windowsByKind && !windowRead) {

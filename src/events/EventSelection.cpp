@@ -24,9 +24,18 @@ bool EventSelection::levelApplies(const EventLevel& level) {
         m_anyUser.append(nick).append("!*@").append(address);
     }
     for (const std::string& mask : level.users)
-        if (WildMatch(mask, m_fullAddress) || WildMatch(mask, m_anyUser))
+        if (maskMatches(mask))
             return true;
     return false;
+}
+
+bool EventSelection::maskMatches(const std::string& mask) {
+    for (const auto& [seen, matches] : m_maskResults)
+        if (seen == mask)
+            return matches;
+    const bool matches = WildMatch(mask, m_fullAddress) || WildMatch(mask, m_anyUser);
+    m_maskResults.emplace_back(mask, matches);
+    return matches;
 }
 
 void EventSelection::nextLevel() {

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kelrin {
 
@@ -50,6 +52,7 @@ public:
 
 private:
     bool levelApplies(const EventLevel& level);
+    bool maskMatches(const std::string& mask);
     void nextLevel();
     bool operatorSkips(const EventEntry& entry) const;
     void exclude(const EventLevel& level);
@@ -60,7 +63,9 @@ private:
     const EventsModel::EventIndex* m_index = nullptr;
     std::string m_fullAddress; // nick!address, made when a level first needs it
     std::string m_anyUser;     // nick!*@address
-    std::size_t m_level = 0;   // one past the level being read
+    // Levels often share masks ("*!*@*"): each is matched once per event.
+    std::vector<std::pair<std::string_view, bool>> m_maskResults;
+    std::size_t m_level = 0; // one past the level being read
     std::size_t m_position = 0;
     bool m_levelChecked = false;
     std::size_t m_exclusionsChecked = 0;
