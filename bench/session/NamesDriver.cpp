@@ -11,6 +11,9 @@
 #include "display/LogFileTable.h"
 #include "display/MessageFormats.h"
 #include "display/NamedColors.h"
+#include "events/EventEngine.h"
+#include "interpreter/TInterpreter.h"
+#include "interpreter/VariableStore.h"
 #include "platform/qt/QtNetwork.h"
 #include "platform/qt/QtReactor.h"
 #include "session/TServerForm.h"
@@ -97,10 +100,20 @@ int main(int argc, char** argv) {
     kelrin::bench::NullMainWindow main(reactor);
     kelrin::bench::NullDialogs dialogs;
     kelrin::bench::NullChildWindows windows(reactor);
-    const kelrin::SessionServices services{reactor, network, kelrin::Folders(data, data),
-                                           main,    dialogs, dialogs,
-                                           colors,  formats, logs,
-                                           windows, {},      {}};
+    kelrin::VariableStore variables;
+    kelrin::InterpreterServices interpreterServices{variables};
+    const kelrin::SessionServices services{reactor,
+                                           network,
+                                           kelrin::Folders(data, data),
+                                           main,
+                                           dialogs,
+                                           dialogs,
+                                           colors,
+                                           formats,
+                                           logs,
+                                           windows,
+                                           kelrin::InterpreterMaker(interpreterServices),
+                                           kelrin::EventEngineMaker()};
     kelrin::TServerFormParams params;
     params.Profile = data / "default.kpf";
     params.Host = "127.0.0.1";
