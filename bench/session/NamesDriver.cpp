@@ -6,14 +6,9 @@
 //
 //   kelrin_session_names [--members N]
 #include "ChannelMembers.h"
+#include "DriverServices.h"
 #include "FloodServer.h"
 #include "NullViews.h"
-#include "display/LogFileTable.h"
-#include "display/MessageFormats.h"
-#include "display/NamedColors.h"
-#include "events/EventEngine.h"
-#include "interpreter/TInterpreter.h"
-#include "interpreter/VariableStore.h"
 #include "platform/qt/QtNetwork.h"
 #include "platform/qt/QtReactor.h"
 #include "session/TServerForm.h"
@@ -93,27 +88,9 @@ int main(int argc, char** argv) {
 
     kelrin::QtReactor reactor;
     kelrin::QtNetwork network;
-    kelrin::TNamedColors colors;
-    kelrin::TMessageFormats formats;
-    formats.SetDefaults();
-    kelrin::LogFileTable logs(reactor);
-    kelrin::bench::NullMainWindow main(reactor);
-    kelrin::bench::NullDialogs dialogs;
     kelrin::bench::NullChildWindows windows(reactor);
-    kelrin::VariableStore variables;
-    kelrin::InterpreterServices interpreterServices{variables};
-    const kelrin::SessionServices services{reactor,
-                                           network,
-                                           kelrin::Folders(data, data),
-                                           main,
-                                           dialogs,
-                                           dialogs,
-                                           colors,
-                                           formats,
-                                           logs,
-                                           windows,
-                                           kelrin::InterpreterMaker(interpreterServices),
-                                           kelrin::EventEngineMaker()};
+    kelrin::bench::DriverServices driver(reactor, network, data, windows);
+    const kelrin::SessionServices& services = driver.services;
     kelrin::TServerFormParams params;
     params.Profile = data / "default.kpf";
     params.Host = "127.0.0.1";

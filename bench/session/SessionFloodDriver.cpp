@@ -10,17 +10,12 @@
 //
 //   kelrin_session_flood [--widgets] [--events] [--lines N]
 #include "BenchEventsFile.h"
+#include "DriverServices.h"
 #include "FloodServer.h"
 #include "NullViews.h"
 #include "base/AtomicFile.h"
-#include "display/LogFileTable.h"
-#include "display/MessageFormats.h"
-#include "display/NamedColors.h"
-#include "events/EventEngine.h"
 #include "gui/QtChildWindows.h"
 #include "gui/ServerWindow.h"
-#include "interpreter/TInterpreter.h"
-#include "interpreter/VariableStore.h"
 #include "platform/qt/QtNetwork.h"
 #include "platform/qt/QtReactor.h"
 #include "session/TServerForm.h"
@@ -130,31 +125,13 @@ int main(int argc, char** argv) {
 
     kelrin::QtReactor reactor;
     kelrin::QtNetwork network;
-    kelrin::TNamedColors colors;
-    kelrin::TMessageFormats formats;
-    formats.SetDefaults();
-    kelrin::LogFileTable logs(reactor);
-    kelrin::bench::NullMainWindow main(reactor);
-    kelrin::bench::NullDialogs dialogs;
     kelrin::bench::NullChildWindows nullWindows(reactor);
     kelrin::QtChildWindows widgetWindows(reactor);
     kelrin::bench::WatchedChildWindows windows(
         widgets ? static_cast<kelrin::ChildWindowFactory&>(widgetWindows) : nullWindows,
         [&flood](kelrin::TCustomConsole& console) { flood.watch(console); });
-    kelrin::VariableStore variables;
-    kelrin::InterpreterServices interpreterServices{variables};
-    const kelrin::SessionServices services{reactor,
-                                           network,
-                                           kelrin::Folders(data, data),
-                                           main,
-                                           dialogs,
-                                           dialogs,
-                                           colors,
-                                           formats,
-                                           logs,
-                                           windows,
-                                           kelrin::InterpreterMaker(interpreterServices),
-                                           kelrin::EventEngineMaker()};
+    kelrin::bench::DriverServices driver(reactor, network, data, windows);
+    const kelrin::SessionServices& services = driver.services;
     kelrin::TServerFormParams params;
     params.Profile = data / "default.kpf";
     params.Host = "127.0.0.1";
