@@ -19,7 +19,7 @@ namespace kelrin {
 // Time grows at most with pattern length × text length.
 bool WildMatch(std::string_view pattern, std::string_view text);
 
-// The longest run of plain letters that every text the pattern matches holds, lower-cased;
+// The longest run of literal bytes that every text the pattern matches holds, lower-cased;
 // empty when there is none. Callers that offer one text to many patterns turn most of them
 // away with a plain search of the lower-cased text.
 std::string wildRequiredText(std::string_view pattern);
