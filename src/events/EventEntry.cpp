@@ -14,22 +14,25 @@ bool removeSuffix(std::string_view& text, std::string_view suffix) {
     return true;
 }
 
-// Each event FireEvent looks at runs over many entries of its kind; their fields are cut once.
-std::optional<EventEntry::FieldEnds> splitFields(const EventEntry& entry) {
+// Each event FireEvent looks at runs over many entries of its kind; their fields are cut, and
+// the text pattern's required run found, once.
+void cutFields(EventEntry& entry) {
     const EventKind* kind = findEventKind(entry.name);
     if (!kind)
-        return std::nullopt;
+        return;
     const std::optional<EventFields> split =
         splitEventFields(entry.fields, fieldCount(kind->fields));
     if (!split)
-        return std::nullopt;
+        return;
     EventEntry::FieldEnds ends;
     for (; ends.count < split->count; ++ends.count) {
         const std::string_view field = split->fields[ends.count];
         ends.ends[ends.count] =
             static_cast<std::uint32_t>(field.data() + field.size() - entry.fields.data());
     }
-    return ends;
+    entry.fieldEnds = ends;
+    if (firstFieldIsText(kind->fields))
+        entry.requiredText = wildRequiredText(split->fields[0]);
 }
 
 } // namespace
@@ -57,9 +60,7 @@ EventEntry EventEntry::parse(std::string_view text) {
     entry.name = rest.substr(0, colon);
     if (colon != std::string_view::npos)
         entry.fields = rest.substr(colon + 1);
-    entry.fieldEnds = splitFields(entry);
-    if (entry.fieldEnds && firstFieldIsText(findEventKind(entry.name)->fields))
-        entry.requiredText = wildRequiredText(entry.matchFields()->fields[0]);
+    cutFields(entry);
     return entry;
 }
 
