@@ -1,0 +1,63 @@
+#pragma once
+
+#include "base/HashIgnoreCase.h"
+#include "scripting/engine/Runtime.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace kelrin::script {
+
+// What a name declared in a script stands for.
+struct Symbol {
+    enum class Kind { Local, Global, Routine, Constant };
+    Kind kind = Kind::Local;
+    Type type = Type::Variant;
+    std::uint32_t slot = 0;
+    bool byRef = false;
+    Routine* routine = nullptr;
+    Value constant;
+
+    static Symbol local(Type type, std::uint32_t slot, bool byRef = false) {
+        Symbol symbol;
+        symbol.type = type;
+        symbol.slot = slot;
+        symbol.byRef = byRef;
+        return symbol;
+    }
+    static Symbol global(Type type, std::uint32_t slot) {
+        Symbol symbol = local(type, slot);
+        symbol.kind = Kind::Global;
+        return symbol;
+    }
+    static Symbol ofRoutine(Routine* routine) {
+        Symbol symbol;
+        symbol.kind = Kind::Routine;
+        symbol.routine = routine;
+        return symbol;
+    }
+    static Symbol ofConstant(Value value) {
+        Symbol symbol;
+        symbol.kind = Kind::Constant;
+        symbol.constant = std::move(value);
+        return symbol;
+    }
+};
+
+using SymbolTable = std::unordered_map<std::string, Symbol, HashIgnoreCase, EqualIgnoreCase>;
+
+// A parsed unit or program: its names, the units it uses, and its statement parts.
+struct Unit {
+    std::string name;
+    std::uint16_t index = 0;
+    SymbolTable symbols;
+    std::vector<const Unit*> uses;
+    std::unique_ptr<Routine> initialization;
+    std::unique_ptr<Routine> finalization;
+    std::unique_ptr<Routine> program;
+};
+
+} // namespace kelrin::script
