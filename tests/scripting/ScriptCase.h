@@ -13,7 +13,7 @@ namespace kelrin::test {
 //   // call: text               after loading, ScriptEvent is called with text
 // Every line shown is compared, in order, with the expected ones.
 struct ScriptCase {
-    std::string name;   // the file name
+    std::string name; // the file name
     std::string source;
     std::vector<std::string> expected;
     std::string params;

@@ -27,13 +27,15 @@ const Library& caseLibrary() {
     static const Library* library = [] {
         auto* made = new Library;
         registerRuntimeLibrary(*made);
-        made->function("Test", "WriteLn", {}, Type::Variant, [](HostCall& call) {
-                 std::string line;
-                 for (std::size_t i = 0; i < call.count(); ++i)
-                     line += displayText(call.arg(i));
-                 call.context<CaseContext>().output.push_back(line);
-                 return Value();
-             }).variadic = true;
+        made->function("Test", "WriteLn", {}, Type::Variant,
+                       [](HostCall& call) {
+                           std::string line;
+                           for (std::size_t i = 0; i < call.count(); ++i)
+                               line += displayText(call.arg(i));
+                           call.context<CaseContext>().output.push_back(line);
+                           return Value();
+                       })
+            .variadic = true;
         for (int n = 1; n <= 9; ++n) {
             made->function("Test", "zzzParam" + std::to_string(n), {}, Type::String,
                            [n](HostCall& call) {

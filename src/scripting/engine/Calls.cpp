@@ -73,8 +73,7 @@ ScriptObject& liveObject(const Value& value) {
     if (!object) {
         if (value.isNil())
             throw RuntimeError("Object reference is nil");
-        throw RuntimeError("Object expected but " + std::string(kindName(value.kind())) +
-                           " found");
+        throw RuntimeError("Object expected but " + std::string(kindName(value.kind())) + " found");
     }
     if (object->freed())
         throw RuntimeError("Object of class " + object->scriptClass().name() +
@@ -108,8 +107,8 @@ Value invokeMethod(Frame& frame, const Member& member, ScriptObject& object, con
                     [&](HostCall& call) { return member.call(call, object); });
 }
 
-Value defaultProperty(Frame& frame, ScriptObject& object, const Exprs& indices,
-                      const Value* value, Position at) {
+Value defaultProperty(Frame& frame, ScriptObject& object, const Exprs& indices, const Value* value,
+                      Position at) {
     const Member* member = object.scriptClass().defaultProperty();
     if (!member)
         throw RuntimeError(object.scriptClass().name() + " cannot be indexed");
@@ -172,7 +171,8 @@ Value MemberExpr::eval(Frame& frame) const {
             if (!index.isWhole() || index.whole() < 1 ||
                 index.whole() > static_cast<std::int64_t>(text.size()))
                 throw RuntimeError("String index out of range");
-            return Value::fromString(std::string(1, text[static_cast<std::size_t>(index.whole() - 1)]));
+            return Value::fromString(
+                std::string(1, text[static_cast<std::size_t>(index.whole() - 1)]));
         }
         return defaultProperty(frame, liveObject(held), args, nullptr, at);
     } catch (RuntimeError& error) {

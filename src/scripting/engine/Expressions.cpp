@@ -21,8 +21,7 @@ bool inElement(const SetElement& element, const Value& value, Frame& frame) {
     if (!element.high)
         return compareValues(Op::Equal, value, low);
     const Value high = evalAt(*element.high, frame);
-    return compareValues(Op::GreaterEqual, value, low) &&
-           compareValues(Op::LessEqual, value, high);
+    return compareValues(Op::GreaterEqual, value, low) && compareValues(Op::LessEqual, value, high);
 }
 
 std::size_t charIndex(const Value& index, const std::string& text) {
@@ -174,7 +173,8 @@ Value IndexExpr::eval(Frame& frame) const {
             if (indices.size() != 1)
                 throw RuntimeError("A string takes one index");
             const std::string& text = target.string();
-            return Value::fromString(std::string(1, text[charIndex(evalAt(*indices[0], frame), text)]));
+            return Value::fromString(
+                std::string(1, text[charIndex(evalAt(*indices[0], frame), text)]));
         }
         return defaultProperty(frame, liveObject(target), indices, nullptr, at);
     } catch (RuntimeError& error) {

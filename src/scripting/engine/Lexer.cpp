@@ -59,8 +59,8 @@ char referenceDigit(std::string_view text, std::size_t at) {
 }
 
 const std::unordered_map<std::string_view, Tok, HashIgnoreCase, EqualIgnoreCase>& words() {
-    static const std::unordered_map<std::string_view, Tok, HashIgnoreCase, EqualIgnoreCase>
-        kWords = {
+    static const std::unordered_map<std::string_view, Tok, HashIgnoreCase, EqualIgnoreCase> kWords =
+        {
             {"and", Tok::And},
             {"array", Tok::Array},
             {"begin", Tok::Begin},
@@ -136,8 +136,7 @@ std::vector<Token> Lexer::tokens() {
 
 Position Lexer::here() const {
     const std::size_t column = m_pos - m_lineStart + 1;
-    return {m_line,
-            static_cast<std::uint16_t>(std::min<std::size_t>(column, 0xFFFF)), m_unit};
+    return {m_line, static_cast<std::uint16_t>(std::min<std::size_t>(column, 0xFFFF)), m_unit};
 }
 
 void Lexer::fail(const std::string& message) const {
@@ -156,9 +155,9 @@ void Lexer::skipBlank() {
         } else if (c == '/' && m_pos + 1 < m_source.size() && m_source[m_pos + 1] == '/') {
             while (m_pos < m_source.size() && m_source[m_pos] != '\n')
                 ++m_pos;
-        } else if (c == '{' || (c == '(' && m_pos + 1 < m_source.size() &&
-                                m_source[m_pos + 1] == '*' &&
-                                !referenceDigit(m_source, m_pos + 1))) {
+        } else if (c == '{' ||
+                   (c == '(' && m_pos + 1 < m_source.size() && m_source[m_pos + 1] == '*' &&
+                    !referenceDigit(m_source, m_pos + 1))) {
             // "(*1)" is a parameter in parentheses, as it was before parameters were values.
             const std::string_view close = c == '{' ? "}" : "*)";
             const Position start = here();
@@ -364,13 +363,13 @@ Token Lexer::symbol(std::size_t start) {
         Tok kind;
     };
     static constexpr Symbol kSymbols[] = {
-        {":=", Tok::Assign}, {"<=", Tok::LessEqual}, {">=", Tok::GreaterEqual},
-        {"<>", Tok::NotEqual}, {"..", Tok::DotDot}, {"+", Tok::Plus},
-        {"-", Tok::Minus},   {"*", Tok::Star},      {"/", Tok::Slash},
-        {"=", Tok::Equal},   {"<", Tok::Less},      {">", Tok::Greater},
-        {"(", Tok::LParen},  {")", Tok::RParen},    {"[", Tok::LBracket},
-        {"]", Tok::RBracket}, {",", Tok::Comma},    {";", Tok::Semicolon},
-        {":", Tok::Colon},   {".", Tok::Dot},       {"^", Tok::Caret},
+        {":=", Tok::Assign},   {"<=", Tok::LessEqual}, {">=", Tok::GreaterEqual},
+        {"<>", Tok::NotEqual}, {"..", Tok::DotDot},    {"+", Tok::Plus},
+        {"-", Tok::Minus},     {"*", Tok::Star},       {"/", Tok::Slash},
+        {"=", Tok::Equal},     {"<", Tok::Less},       {">", Tok::Greater},
+        {"(", Tok::LParen},    {")", Tok::RParen},     {"[", Tok::LBracket},
+        {"]", Tok::RBracket},  {",", Tok::Comma},      {";", Tok::Semicolon},
+        {":", Tok::Colon},     {".", Tok::Dot},        {"^", Tok::Caret},
         {"@", Tok::At},
     };
     for (const Symbol& symbol : kSymbols) {

@@ -87,7 +87,7 @@ enum class Tok : std::uint8_t {
 // A piece of a string literal: text, or a parameter reference written inside it ("$1" is
 // the host's zzzParam1, "*1" its zzzAllParam1), which the parser joins to the text.
 struct StringPiece {
-    std::string text;      // the text, or the host name a reference stands for
+    std::string text; // the text, or the host name a reference stands for
     bool reference = false;
 };
 
@@ -96,7 +96,7 @@ struct Token {
     Position at;
     std::size_t offset = 0; // of the first byte in the source
     std::size_t length = 0;
-    std::string text;       // an identifier as written
+    std::string text; // an identifier as written
     std::int64_t integer = 0;
     double real = 0;
     std::vector<StringPiece> pieces; // a string literal, quoted parts and #codes joined

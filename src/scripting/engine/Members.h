@@ -15,7 +15,7 @@ void writeProperty(Frame& frame, const Member& member, ScriptObject& object, con
 Value invokeMethod(Frame& frame, const Member& member, ScriptObject& object, const Exprs& args,
                    Position at);
 // obj[i]: the class's default property, read (value null) or written.
-Value defaultProperty(Frame& frame, ScriptObject& object, const Exprs& indices,
-                      const Value* value, Position at);
+Value defaultProperty(Frame& frame, ScriptObject& object, const Exprs& indices, const Value* value,
+                      Position at);
 
 } // namespace kelrin::script

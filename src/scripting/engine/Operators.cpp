@@ -35,7 +35,8 @@ bool bothNarrow(const Value& left, const Value& right) {
 Value realResult(Op op, const Value& left, const Value& right, double value) {
     const bool leftDate = left.kind() == ValueKind::DateTime;
     const bool rightDate = right.kind() == ValueKind::DateTime;
-    const bool dated = (op == Op::Add && leftDate != rightDate) || (op == Op::Sub && leftDate && !rightDate);
+    const bool dated =
+        (op == Op::Add && leftDate != rightDate) || (op == Op::Sub && leftDate && !rightDate);
     return dated ? Value::fromDateTime(value) : Value::fromDouble(value);
 }
 

@@ -13,21 +13,16 @@ struct BuiltinType {
 };
 
 constexpr std::array<BuiltinType, 31> kBuiltinTypes = {{
-    {"Integer", Type::Integer},      {"LongInt", Type::Integer},
-    {"SmallInt", Type::Integer},     {"ShortInt", Type::Integer},
-    {"Byte", Type::Integer},         {"Word", Type::Integer},
-    {"Cardinal", Type::Integer},     {"LongWord", Type::Integer},
-    {"DWord", Type::Integer},        {"Int64", Type::Int64},
-    {"String", Type::String},        {"AnsiString", Type::String},
-    {"WideString", Type::String},    {"UnicodeString", Type::String},
-    {"ShortString", Type::String},   {"Char", Type::String},
-    {"AnsiChar", Type::String},      {"WideChar", Type::String},
-    {"PChar", Type::String},         {"Boolean", Type::Boolean},
-    {"LongBool", Type::Boolean},     {"Real", Type::Double},
-    {"Double", Type::Double},        {"Extended", Type::Double},
-    {"Single", Type::Double},        {"Currency", Type::Double},
-    {"TDateTime", Type::DateTime},   {"TDate", Type::DateTime},
-    {"TTime", Type::DateTime},       {"Variant", Type::Variant},
+    {"Integer", Type::Integer},      {"LongInt", Type::Integer},      {"SmallInt", Type::Integer},
+    {"ShortInt", Type::Integer},     {"Byte", Type::Integer},         {"Word", Type::Integer},
+    {"Cardinal", Type::Integer},     {"LongWord", Type::Integer},     {"DWord", Type::Integer},
+    {"Int64", Type::Int64},          {"String", Type::String},        {"AnsiString", Type::String},
+    {"WideString", Type::String},    {"UnicodeString", Type::String}, {"ShortString", Type::String},
+    {"Char", Type::String},          {"AnsiChar", Type::String},      {"WideChar", Type::String},
+    {"PChar", Type::String},         {"Boolean", Type::Boolean},      {"LongBool", Type::Boolean},
+    {"Real", Type::Double},          {"Double", Type::Double},        {"Extended", Type::Double},
+    {"Single", Type::Double},        {"Currency", Type::Double},      {"TDateTime", Type::DateTime},
+    {"TDate", Type::DateTime},       {"TTime", Type::DateTime},       {"Variant", Type::Variant},
     {"TNotifyEvent", Type::Routine},
 }};
 
@@ -122,8 +117,8 @@ void Parser::parseTypeSection() {
     while (is(Tok::Identifier)) {
         const std::string name = identifier();
         expect(Tok::Equal, "=");
-        if (is(Tok::Identifier) && (equalsIgnoreCase(tok().text, "class") ||
-                                    equalsIgnoreCase(tok().text, "record")))
+        if (is(Tok::Identifier) &&
+            (equalsIgnoreCase(tok().text, "class") || equalsIgnoreCase(tok().text, "record")))
             fail("Declaring a " + toLowerAscii(tok().text) + " is not supported", tok().at);
         m_types[name] = parseType();
         expect(Tok::Semicolon, ";");

@@ -30,9 +30,9 @@ struct BinaryToken {
 };
 
 constexpr BinaryToken kRelations[] = {
-    {Tok::Equal, Op::Equal},          {Tok::NotEqual, Op::NotEqual},
-    {Tok::Less, Op::Less},            {Tok::LessEqual, Op::LessEqual},
-    {Tok::Greater, Op::Greater},      {Tok::GreaterEqual, Op::GreaterEqual},
+    {Tok::Equal, Op::Equal},     {Tok::NotEqual, Op::NotEqual},
+    {Tok::Less, Op::Less},       {Tok::LessEqual, Op::LessEqual},
+    {Tok::Greater, Op::Greater}, {Tok::GreaterEqual, Op::GreaterEqual},
 };
 
 constexpr BinaryToken kAdding[] = {
@@ -284,8 +284,8 @@ ExprPtr Parser::parseName(const std::string& name, Position at, bool statement) 
                 fail(entry->type->name() + " has no class method '" + member + "'", memberAt);
             if (is(Tok::LParen))
                 node->args = parseArgs();
-            checkArgs(node->function->params, node->function->required, false, node->args,
-                      memberAt, false);
+            checkArgs(node->function->params, node->function->required, false, node->args, memberAt,
+                      false);
             return node;
         }
     }

@@ -16,8 +16,8 @@ std::unique_ptr<Node> made(Position at) {
 
 bool isCall(const Expr& expr) {
     return dynamic_cast<const CallExpr*>(&expr) || dynamic_cast<const HostCallExpr*>(&expr) ||
-           dynamic_cast<const ClassMethodExpr*>(&expr) ||
-           dynamic_cast<const MemberExpr*>(&expr) || dynamic_cast<const DeferredExpr*>(&expr);
+           dynamic_cast<const ClassMethodExpr*>(&expr) || dynamic_cast<const MemberExpr*>(&expr) ||
+           dynamic_cast<const DeferredExpr*>(&expr);
 }
 
 } // namespace
@@ -33,7 +33,9 @@ std::unique_ptr<BlockStmt> Parser::parseBlock() {
 
 std::unique_ptr<BlockStmt> Parser::parseStatementsUntil(std::initializer_list<Tok> ends) {
     auto block = made<BlockStmt>(tok().at);
-    const auto atEnd = [&] { return std::find(ends.begin(), ends.end(), tok().kind) != ends.end(); };
+    const auto atEnd = [&] {
+        return std::find(ends.begin(), ends.end(), tok().kind) != ends.end();
+    };
     for (;;) {
         if (atEnd())
             return block;

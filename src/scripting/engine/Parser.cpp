@@ -146,8 +146,7 @@ void Parser::resolveDeferred() {
         if (found == m_unit->symbols.end() || found->second.kind != Symbol::Kind::Routine)
             fail("Unknown identifier '" + deferred->name + "'", deferred->at);
         deferred->target = callRoutine(*found->second.routine, std::move(deferred->args),
-                                       deferred->hadArgs,
-                                       deferred->statement, deferred->at);
+                                       deferred->hadArgs, deferred->statement, deferred->at);
     }
     for (const auto& [name, symbol] : m_unit->symbols) {
         if (symbol.kind == Symbol::Kind::Routine && !symbol.routine->defined)

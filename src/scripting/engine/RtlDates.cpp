@@ -39,10 +39,10 @@ void registerDateRoutines(Library& library) {
         const double days = now(call);
         return dated(days - std::floor(days));
     });
-    library.function("SysUtils", "FormatDateTime", {kString, kDateTime}, Type::String,
-                     [](HostCall& call) {
-                         return Value::fromString(formatDateTime(call.str(0), dateTimeOf(call.real(1))));
-                     });
+    library.function(
+        "SysUtils", "FormatDateTime", {kString, kDateTime}, Type::String, [](HostCall& call) {
+            return Value::fromString(formatDateTime(call.str(0), dateTimeOf(call.real(1))));
+        });
     library.function("SysUtils", "DateTimeToStr", {kDateTime}, Type::String,
                      [](HostCall& call) { return Value::fromString(dateTimeText(call.real(0))); });
     library.function("SysUtils", "DateToStr", {kDateTime}, Type::String, [](HostCall& call) {
@@ -67,7 +67,8 @@ void registerDateRoutines(Library& library) {
                          if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 ||
                              second > 59 || ms < 0 || ms > 999)
                              throw RuntimeError("Invalid argument to time encode");
-                         return dated(((hour * 60.0 + minute) * 60.0 + second + ms / 1000.0) / 86400.0);
+                         return dated(((hour * 60.0 + minute) * 60.0 + second + ms / 1000.0) /
+                                      86400.0);
                      });
     library.function("SysUtils", "DayOfWeek", {kDateTime}, Type::Integer, [](HostCall& call) {
         return Value::fromInt(dateTimeOf(call.real(0)).dayOfWeek() + 1);

@@ -144,7 +144,8 @@ private:
         const double number = value.real();
         switch (spec.type) {
         case 'e':
-            return printf("%.*E", spec.precision < 0 ? 14 : std::max(spec.precision - 1, 0), number);
+            return printf("%.*E", spec.precision < 0 ? 14 : std::max(spec.precision - 1, 0),
+                          number);
         case 'g':
             return printf("%.*G", spec.precision < 0 ? 15 : std::max(spec.precision, 1), number);
         case 'n':
@@ -202,12 +203,12 @@ std::string formatText(std::string_view pattern, const std::vector<Value>& args)
 }
 
 void registerFormat(Library& library) {
-    library.function("SysUtils", "Format", {{Type::String}, {Type::Object}}, Type::String,
-                     [](HostCall& call) {
-                         const auto* args = call.objectAs<ArrayObject>(1);
-                         static const std::vector<Value> kNone;
-                         return Value::fromString(formatText(call.str(0), args ? args->items() : kNone));
-                     });
+    library.function(
+        "SysUtils", "Format", {{Type::String}, {Type::Object}}, Type::String, [](HostCall& call) {
+            const auto* args = call.objectAs<ArrayObject>(1);
+            static const std::vector<Value> kNone;
+            return Value::fromString(formatText(call.str(0), args ? args->items() : kNone));
+        });
 }
 
 } // namespace kelrin::script

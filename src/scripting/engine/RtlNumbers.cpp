@@ -28,8 +28,8 @@ Value pick(HostCall& call, bool larger) {
     const Value& b = call.arg(1);
     if (!a.isNumber() || !b.isNumber())
         throw RuntimeError("Number expected");
-    const bool first = larger ? compareValues(Op::GreaterEqual, a, b)
-                              : compareValues(Op::LessEqual, a, b);
+    const bool first =
+        larger ? compareValues(Op::GreaterEqual, a, b) : compareValues(Op::LessEqual, a, b);
     return first ? a : b;
 }
 
@@ -60,9 +60,8 @@ void registerNumberRoutines(Library& library) {
             throw RuntimeError("Invalid floating point operation");
         return Value::fromDouble(std::sqrt(call.real(0)));
     });
-    library.function("System", "Sqr", {kVariant}, Type::Variant, [](HostCall& call) {
-        return applyBinary(Op::Mul, call.arg(0), call.arg(0));
-    });
+    library.function("System", "Sqr", {kVariant}, Type::Variant,
+                     [](HostCall& call) { return applyBinary(Op::Mul, call.arg(0), call.arg(0)); });
     library.function("Math", "Power", {kDouble, kDouble}, Type::Double, [](HostCall& call) {
         return Value::fromDouble(std::pow(call.real(0), call.real(1)));
     });

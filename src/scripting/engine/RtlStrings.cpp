@@ -71,9 +71,11 @@ std::optional<std::int64_t> wholeNumber(std::string_view text) {
     const auto [stop, error] = std::from_chars(text.data() + at, end, magnitude, base);
     if (error != std::errc() || stop != end || at == text.size())
         return std::nullopt;
-    if (magnitude > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + (negative ? 1 : 0))
+    if (magnitude >
+        static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) + (negative ? 1 : 0))
         return std::nullopt;
-    return negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+    return negative ? static_cast<std::int64_t>(0 - magnitude)
+                    : static_cast<std::int64_t>(magnitude);
 }
 
 std::int32_t toInteger(const std::string& text) {
@@ -101,8 +103,9 @@ Value step(HostCall& call, int sign) {
     if (value.kind() == ValueKind::Integer)
         call.set(0, Value::fromInt(wrap32(static_cast<std::int64_t>(value.integer()) + by)));
     else if (value.kind() == ValueKind::Int64)
-        call.set(0, Value::fromInt64(static_cast<std::int64_t>(
-                        static_cast<std::uint64_t>(value.whole()) + static_cast<std::uint64_t>(by))));
+        call.set(0,
+                 Value::fromInt64(static_cast<std::int64_t>(
+                     static_cast<std::uint64_t>(value.whole()) + static_cast<std::uint64_t>(by))));
     else
         throw RuntimeError("Ordinal variable expected but " + std::string(kindName(value.kind())) +
                            " found");
@@ -120,18 +123,15 @@ void registerCase(Library& library) {
     }
     library.function("System", "UpCase", {kString}, Type::String,
                      [](HostCall& call) { return text(toUpperAscii(call.str(0))); });
-    library.function("SysUtils", "CompareText", {kString, kString}, Type::Integer,
-                     [](HostCall& call) {
-                         return integer(compareText(call.str(0), call.str(1), true));
-                     });
-    library.function("SysUtils", "CompareStr", {kString, kString}, Type::Integer,
-                     [](HostCall& call) {
-                         return integer(compareText(call.str(0), call.str(1), false));
-                     });
-    library.function("SysUtils", "SameText", {kString, kString}, Type::Boolean,
-                     [](HostCall& call) {
-                         return Value::fromBool(equalsIgnoreCase(call.str(0), call.str(1)));
-                     });
+    library.function(
+        "SysUtils", "CompareText", {kString, kString}, Type::Integer,
+        [](HostCall& call) { return integer(compareText(call.str(0), call.str(1), true)); });
+    library.function(
+        "SysUtils", "CompareStr", {kString, kString}, Type::Integer,
+        [](HostCall& call) { return integer(compareText(call.str(0), call.str(1), false)); });
+    library.function("SysUtils", "SameText", {kString, kString}, Type::Boolean, [](HostCall& call) {
+        return Value::fromBool(equalsIgnoreCase(call.str(0), call.str(1)));
+    });
 }
 
 void registerEditing(Library& library) {
@@ -141,14 +141,14 @@ void registerEditing(Library& library) {
             return integer(static_cast<std::int64_t>(value.string().size()));
         if (const auto* array = dynamic_cast<const ArrayObject*>(value.object()))
             return integer(static_cast<std::int64_t>(array->items().size()));
-        throw RuntimeError("String expected but " + std::string(kindName(value.kind())) +
-                           " found");
+        throw RuntimeError("String expected but " + std::string(kindName(value.kind())) + " found");
     });
     library
         .function("System", "Copy", {kString, kInt64, kInt64}, Type::String,
                   [](HostCall& call) {
-                      const std::int64_t count =
-                          call.count() > 2 ? call.whole(2) : std::numeric_limits<std::int32_t>::max();
+                      const std::int64_t count = call.count() > 2
+                                                     ? call.whole(2)
+                                                     : std::numeric_limits<std::int32_t>::max();
                       return text(copyOf(call.str(0), call.whole(1), count));
                   })
         .required = 2;
@@ -191,13 +191,12 @@ void registerEditing(Library& library) {
                          call.set(0, text(std::move(changed)));
                          return Value();
                      });
-    library.function("System", "StringOfChar", {kString, kInt64}, Type::String,
-                     [](HostCall& call) {
-                         if (call.str(0).size() != 1)
-                             throw RuntimeError("A single character expected");
-                         const std::int64_t count = std::clamp<std::int64_t>(call.whole(1), 0, 1 << 30);
-                         return text(std::string(static_cast<std::size_t>(count), call.str(0)[0]));
-                     });
+    library.function("System", "StringOfChar", {kString, kInt64}, Type::String, [](HostCall& call) {
+        if (call.str(0).size() != 1)
+            throw RuntimeError("A single character expected");
+        const std::int64_t count = std::clamp<std::int64_t>(call.whole(1), 0, 1 << 30);
+        return text(std::string(static_cast<std::size_t>(count), call.str(0)[0]));
+    });
     library.function("SysUtils", "Trim", {kString}, Type::String,
                      [](HostCall& call) { return text(trimmed(call.str(0), true, true)); });
     library.function("SysUtils", "TrimLeft", {kString}, Type::String,
@@ -230,11 +229,13 @@ void registerCharacters(Library& library) {
         throw RuntimeError("Ordinal expected but " + std::string(kindName(value.kind())) +
                            " found");
     });
-    library.function("System", "Inc", {byRef(Type::Variant), kInt64}, Type::Variant,
-                     [](HostCall& call) { return step(call, 1); })
+    library
+        .function("System", "Inc", {byRef(Type::Variant), kInt64}, Type::Variant,
+                  [](HostCall& call) { return step(call, 1); })
         .required = 1;
-    library.function("System", "Dec", {byRef(Type::Variant), kInt64}, Type::Variant,
-                     [](HostCall& call) { return step(call, -1); })
+    library
+        .function("System", "Dec", {byRef(Type::Variant), kInt64}, Type::Variant,
+                  [](HostCall& call) { return step(call, -1); })
         .required = 1;
 }
 
@@ -257,23 +258,23 @@ void registerConversions(Library& library) {
             throw RuntimeError("'" + call.str(0) + "' is not a valid integer value");
         return Value::fromInt64(*value);
     });
-    library.function("SysUtils", "IntToHex", {kVariant, kInteger}, Type::String,
-                     [](HostCall& call) {
-                         if (!call.arg(0).isWhole())
-                             throw RuntimeError("Integer expected but " +
-                                                std::string(kindName(call.arg(0).kind())) +
-                                                " found");
-                         std::uint64_t value = static_cast<std::uint64_t>(call.whole(0));
-                         if (call.arg(0).kind() == ValueKind::Integer)
-                             value &= 0xFFFFFFFFu;
-                         std::array<char, 24> digits{};
-                         std::snprintf(digits.data(), digits.size(), "%0*llX",
-                                       std::clamp(call.integer(1), 0, 16),
-                                       static_cast<unsigned long long>(value));
-                         return text(digits.data());
-                     });
-    library.function("SysUtils", "FloatToStr", {kDouble}, Type::String,
-                     [](HostCall& call) { return text(displayText(Value::fromDouble(call.real(0)))); });
+    library.function(
+        "SysUtils", "IntToHex", {kVariant, kInteger}, Type::String, [](HostCall& call) {
+            if (!call.arg(0).isWhole())
+                throw RuntimeError("Integer expected but " +
+                                   std::string(kindName(call.arg(0).kind())) + " found");
+            std::uint64_t value = static_cast<std::uint64_t>(call.whole(0));
+            if (call.arg(0).kind() == ValueKind::Integer)
+                value &= 0xFFFFFFFFu;
+            std::array<char, 24> digits{};
+            std::snprintf(digits.data(), digits.size(), "%0*llX",
+                          std::clamp(call.integer(1), 0, 16),
+                          static_cast<unsigned long long>(value));
+            return text(digits.data());
+        });
+    library.function("SysUtils", "FloatToStr", {kDouble}, Type::String, [](HostCall& call) {
+        return text(displayText(Value::fromDouble(call.real(0))));
+    });
     library.function("SysUtils", "StrToFloat", {kString}, Type::Double, [](HostCall& call) {
         const std::string source = trimmed(call.str(0), true, true);
         double value = 0;

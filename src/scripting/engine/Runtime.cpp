@@ -97,7 +97,7 @@ Runtime::Runtime(Engine& engine, EngineHost& host, const Library& library,
 Value Runtime::call(const Routine& routine, std::span<Value> args, Position at) {
     if (m_depth >= m_limits.maxCallDepth)
         throw RuntimeError("Stack overflow: more than " + std::to_string(m_limits.maxCallDepth) +
-                           " nested calls",
+                               " nested calls",
                            at);
     step(at);
     Slots slots(routine.slotTypes.size());

@@ -41,6 +41,21 @@ Value defaultOf(Type type);
 // What assigning value to a variable or parameter of that type stores; a value the type
 // cannot take is a runtime error.
 Value convert(Value value, Type type);
+// Whether a value of this kind is stored as it is in a variable of the type.
+inline bool fits(ValueKind kind, Type type) {
+    switch (type) {
+    case Type::Variant:
+        return true;
+    case Type::Boolean:
+        return kind == ValueKind::Boolean;
+    case Type::Integer:
+        return kind == ValueKind::Integer;
+    case Type::String:
+        return kind == ValueKind::String;
+    default:
+        return false;
+    }
+}
 // The condition of an if, while or until.
 bool truth(const Value& value);
 

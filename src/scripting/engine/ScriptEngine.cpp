@@ -32,9 +32,8 @@ struct Engine::State {
 const Unit* Engine::State::loadUnit(std::string_view name, std::string_view source) {
     const auto index = static_cast<std::uint16_t>(unitNames.size());
     unitNames.emplace_back(name);
-    ParseContext context{rt, library, routines, [this](std::string_view used, Position at) {
-                             return useUnit(used, at);
-                         }};
+    ParseContext context{rt, library, routines,
+                         [this](std::string_view used, Position at) { return useUnit(used, at); }};
     Parser parser(context, source, index);
     units.push_back(parser.parseUnit());
     return units.back().get();

@@ -14,8 +14,7 @@ bool ClassInfo::inherits(const ClassInfo& other) const {
     return false;
 }
 
-Member& ClassInfo::property(std::string name, Type type, Member::Getter get,
-                            Member::Setter set) {
+Member& ClassInfo::property(std::string name, Type type, Member::Getter get, Member::Setter set) {
     return indexedProperty(std::move(name), {}, type, std::move(get), std::move(set));
 }
 
@@ -86,8 +85,8 @@ Library::Entry& Library::add(std::string_view unit, const std::string& name, Ent
     return at->second;
 }
 
-HostFunction& Library::function(std::string_view unit, std::string name,
-                                std::vector<Param> params, Type result, HostRoutine call) {
+HostFunction& Library::function(std::string_view unit, std::string name, std::vector<Param> params,
+                                Type result, HostRoutine call) {
     Entry& entry = add(unit, name, Entry::Kind::Function);
     auto function = std::make_unique<HostFunction>();
     function->name = std::move(name);

@@ -110,8 +110,7 @@ public:
     Member& property(std::string name, Type type, Member::Getter get, Member::Setter set = {});
     Member& indexedProperty(std::string name, std::vector<Param> index, Type type,
                             Member::Getter get, Member::Setter set = {});
-    Member& method(std::string name, std::vector<Param> params, Type result,
-                   Member::Method call);
+    Member& method(std::string name, std::vector<Param> params, Type result, Member::Method call);
     HostFunction& classMethod(std::string name, std::vector<Param> params, Type result,
                               HostRoutine call);
     // The indexed property that obj[i] reads.

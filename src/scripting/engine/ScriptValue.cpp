@@ -20,9 +20,9 @@ const std::string kEmpty;
 } // namespace
 
 std::string_view typeName(Type type) {
-    static constexpr std::array<std::string_view, 9> kNames = {
-        "Variant", "Boolean", "Integer", "Int64", "Double", "TDateTime", "String", "Object",
-        "Procedure"};
+    static constexpr std::array<std::string_view, 9> kNames = {"Variant", "Boolean", "Integer",
+                                                               "Int64",   "Double",  "TDateTime",
+                                                               "String",  "Object",  "Procedure"};
     return kNames[static_cast<std::size_t>(type)];
 }
 
@@ -68,11 +68,7 @@ Value Value::fromDateTime(double days) {
     return v;
 }
 
-Value Value::fromString(std::string_view text) {
-    return fromString(std::string(text));
-}
-
-Value Value::fromString(std::string&& text) {
+Value Value::fromString(std::string text) {
     Value v;
     v.m_kind = ValueKind::String;
     v.m_u.string = text.empty() ? nullptr : new StringRep{1, std::move(text)};

@@ -114,7 +114,8 @@ public:
     Value(const Value& other) noexcept
         : m_kind(other.m_kind)
         , m_u(other.m_u) {
-        retain();
+        if (m_kind >= ValueKind::String)
+            retain();
     }
     Value(Value&& other) noexcept
         : m_kind(std::exchange(other.m_kind, ValueKind::Nil))
@@ -139,8 +140,7 @@ public:
     static Value fromInt64(std::int64_t value);
     static Value fromDouble(double value);
     static Value fromDateTime(double days);
-    static Value fromString(std::string_view text);
-    static Value fromString(std::string&& text);
+    static Value fromString(std::string text);
     static Value fromObject(ScriptObject* object);
     template <class T>
     static Value fromObject(const Ref<T>& object) {
@@ -157,14 +157,20 @@ public:
     // The payload of the kind the caller checked.
     bool boolean() const { return m_u.boolean; }
     std::int32_t integer() const { return m_u.int32; }
-    std::int64_t whole() const {
-        return m_kind == ValueKind::Integer ? m_u.int32 : m_u.int64;
-    }
+    std::int64_t whole() const { return m_kind == ValueKind::Integer ? m_u.int32 : m_u.int64; }
     double real() const;
     const std::string& string() const;
     ScriptObject* object() const { return m_kind == ValueKind::Object ? m_u.object : nullptr; }
     const Routine* routine() const { return m_u.routine; }
     Value* reference() const { return m_u.reference; }
+
+    // Makes this an Integer in place, as a loop counter changes every turn.
+    void setInt(std::int32_t value) {
+        if (m_kind >= ValueKind::String)
+            release();
+        m_kind = ValueKind::Integer;
+        m_u.int32 = value;
+    }
 
     // The text of a string value, changed in place; shared text is copied first.
     std::string& mutableString();

@@ -28,8 +28,7 @@ bool test(const Expr& condition, Frame& frame) {
 std::int64_t bound(const Expr& expr, Frame& frame) {
     const Value value = expr.eval(frame);
     if (!value.isWhole())
-        throw RuntimeError("Integer expected but " + std::string(kindName(value.kind())) +
-                           " found",
+        throw RuntimeError("Integer expected but " + std::string(kindName(value.kind())) + " found",
                            expr.at);
     return value.whole();
 }
@@ -68,7 +67,10 @@ Flow AssignStmt::exec(Frame& frame) const {
 }
 
 Flow AssignLocalStmt::exec(Frame& frame) const {
-    frame.slots[slot] = convert(value->eval(frame), type);
+    Value assigned = value->eval(frame);
+    if (!fits(assigned.kind(), type))
+        assigned = convert(std::move(assigned), type);
+    frame.slots[slot] = std::move(assigned);
     return Flow::Normal;
 }
 
@@ -134,7 +136,7 @@ Flow ForLocalStmt::exec(Frame& frame) const {
     Value& counter = frame.slots[slot];
     for (std::int64_t i = first;; down ? --i : ++i) {
         frame.rt.step(at);
-        counter = Value::fromInt(wrap32(i));
+        counter.setInt(wrap32(i));
         const Flow flow = run(*body, frame);
         if (flow == Flow::Break)
             break;
