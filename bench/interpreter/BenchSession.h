@@ -26,13 +26,15 @@ namespace kelrin::test {
 
 struct BenchSession {
     using EventsMaker = std::function<std::unique_ptr<EventTable>(TServerForm&)>;
+    using ScriptsMaker = std::function<std::unique_ptr<ScriptModules>(TServerForm&)>;
 
     // Files are written into the data folder before the session opens.
     explicit BenchSession(const std::map<std::string, std::string>& files = {},
-                          EventsMaker makeEvents = {}) {
+                          EventsMaker makeEvents = {}, ScriptsMaker makeScripts = {}) {
         for (const auto& [name, text] : files)
             writeFileAtomically(temp / name, text);
         services.MakeEvents = std::move(makeEvents);
+        services.MakeScripts = std::move(makeScripts);
         formats.SetDefaults();
         params.Profile = temp / "default.kpf";
         params.Host = "irc.test";

@@ -164,6 +164,10 @@ public:
         return std::nullopt;
     }
     void ShowError(const std::string&) override {}
+    void ShowMessage(const std::string&, const std::string&) override {}
+    std::optional<std::filesystem::path> AskFolder(const std::filesystem::path&) override {
+        return std::nullopt;
+    }
     std::optional<std::filesystem::path> SaveFileName(const FileDialogOptions&) override {
         return std::nullopt;
     }

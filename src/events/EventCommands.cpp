@@ -29,28 +29,13 @@ int maskType(std::string_view word) {
     return error == std::errc() && end == word.data() + word.size() ? type : kDefaultMaskType;
 }
 
-void show(TServerForm& session, const LevelReport& report) {
-    switch (report.kind) {
-    case LevelReport::Kind::None:
-        break;
-    case LevelReport::Kind::Status:
-        session.ShowStatus(report.text);
-        break;
-    case LevelReport::Kind::Error:
-        session.ShowError(report.text);
-        break;
-    case LevelReport::Kind::Notify:
-        session.Show(14, NamedColor::clNotify, report.text);
-        break;
-    }
-}
-
 // ENABLE [-q] level: "-q" anywhere makes it quiet and takes the first word away.
 void switchLevel(EventEngine& engine, TVarInfo& info, std::string_view params, bool on) {
     const bool quiet = toLowerAscii(params).find("-q") != std::string::npos;
     const std::string_view level = quiet ? firstWord(params).second : params;
     EventsFile& file = engine.File();
-    show(info.Session, on ? file.EnableLevel(level, quiet) : file.DisableLevel(level, quiet));
+    ShowLevelReport(info.Session,
+                    on ? file.EnableLevel(level, quiet) : file.DisableLevel(level, quiet));
 }
 
 // ADDUSER level nick-or-mask [masktype]. A nick's address may have to be asked of the
@@ -75,7 +60,8 @@ void changeUser(EventEngine& engine, TVarInfo& info, std::string_view params, bo
         mask = MakeMask(mask + "!" + address, maskType(firstWord(afterWho).first));
     }
     EventsFile& file = engine.File();
-    show(info.Session, add ? file.AddLevelUser(level, mask) : file.RemoveLevelUser(level, mask));
+    ShowLevelReport(info.Session,
+                    add ? file.AddLevelUser(level, mask) : file.RemoveLevelUser(level, mask));
 }
 
 // Written only when the file does not say so already; a missing key reads as on for events
@@ -93,6 +79,22 @@ void setEvents(EventEngine& engine, TVarInfo& info, bool on) {
 }
 
 } // namespace
+
+void ShowLevelReport(TServerForm& session, const LevelReport& report) {
+    switch (report.kind) {
+    case LevelReport::Kind::None:
+        break;
+    case LevelReport::Kind::Status:
+        session.ShowStatus(report.text);
+        break;
+    case LevelReport::Kind::Error:
+        session.ShowError(report.text);
+        break;
+    case LevelReport::Kind::Notify:
+        session.Show(14, NamedColor::clNotify, report.text);
+        break;
+    }
+}
 
 void RegisterEventCommands(TInterpreter& interpreter, EventEngine& engine) {
     const auto command = [&engine](auto action, bool on) {

@@ -56,6 +56,7 @@ MainWindow::MainWindow(Reactor& reactor, Network& network, const Folders& folder
                               m_dialogs, m_windows, m_windows};
     services.MakeInterpreter = InterpreterMaker(m_interpreterServices);
     services.MakeEvents = EventEngineMaker();
+    services.MakeScripts = ScriptHostMaker(m_scriptServices);
     services.Sounds = &m_sounds;
     MainFormView& view = *this;
     m_form = std::make_unique<TMainForm>(services, view);

@@ -4,12 +4,15 @@
 #include "gui/MdiWindows.h"
 #include "gui/PaletteSystemColors.h"
 #include "gui/QtDialogs.h"
+#include "gui/QtGadgets.h"
 #include "gui/TTextScroller.h"
 #include "gui/WidgetGeometry.h"
 #include "gui/WindowSwitcherDialog.h"
 #include "interpreter/InterpreterServices.h"
 #include "interpreter/VariableStore.h"
 #include "platform/qt/QtSoundPlayer.h"
+#include "scripting/ClientLibrary.h"
+#include "scripting/ScriptServices.h"
 #include "shell/MainFormView.h"
 #include "shell/TMainForm.h"
 #include "ui/LanguageFile.h"
@@ -156,6 +159,9 @@ private:
     bool m_updating = false;
     VariableStore m_variables;
     InterpreterServices m_interpreterServices{m_variables};
+    std::unique_ptr<script::Library> m_scriptLibrary = BuildClientLibrary();
+    QtGadgetFactory m_gadgets{m_reactor, this};
+    ScriptServices m_scriptServices{*m_scriptLibrary, m_gadgets};
     // Made once the widgets it shows are in place.
     std::unique_ptr<TMainForm> m_form;
 };

@@ -69,6 +69,17 @@ void QtDialogs::ShowError(const std::string& text) {
     QMessageBox::critical(m_parent, QString(), fromBytes(text));
 }
 
+void QtDialogs::ShowMessage(const std::string& title, const std::string& text) {
+    QMessageBox::information(m_parent, fromBytes(title), fromBytes(text));
+}
+
+std::optional<std::filesystem::path> QtDialogs::AskFolder(const std::filesystem::path& start) {
+    const QString folder = QFileDialog::getExistingDirectory(m_parent, QString(), qtPath(start));
+    if (folder.isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(folder.toStdString());
+}
+
 std::optional<std::filesystem::path> QtDialogs::askFile(const FileDialogOptions& options,
                                                         bool save) {
     QFileDialog dialog(m_parent, fromBytes(options.title), qtPath(options.folder),

@@ -28,6 +28,8 @@ public:
     std::optional<std::filesystem::path> OpenFileName(const FileDialogOptions& options) override;
     std::optional<TColor> PickColor() override;
     void ShowError(const std::string& text) override;
+    void ShowMessage(const std::string& title, const std::string& text) override;
+    std::optional<std::filesystem::path> AskFolder(const std::filesystem::path& start) override;
     void OpenDocument(const std::filesystem::path& file) override;
     void OpenUrl(const std::string& url) override;
 

@@ -20,6 +20,8 @@ public:
     void setPath(std::filesystem::path path);
     // Look at the disk at most once per tick of this clock (see FileWatch).
     void setClock(MonotonicClock clock) { m_watch.setClock(std::move(clock)); }
+    // The program wrote the file: read it again at the next use.
+    void forget() { m_watch.forget(); }
 
     // The entries as the file holds them now; a missing file has none. The table stays valid
     // for as long as it is held, even when the file is read again meanwhile.

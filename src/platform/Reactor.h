@@ -42,6 +42,10 @@ public:
     // time-out passes; returns the predicate's last value. For waits that must not freeze
     // the user interface.
     virtual bool waitUntil(const std::function<bool()>& predicate, int timeoutMs) = 0;
+
+    // Handles what is waiting on the loop now (posted calls, input, timers due) and returns
+    // without waiting: a long-running script lets the user interface breathe this way.
+    virtual void processPending() = 0;
 };
 
 } // namespace kelrin

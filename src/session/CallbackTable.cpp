@@ -21,6 +21,11 @@ void CallbackTable::Remove(std::string_view word, std::string_view module) {
         m_words.erase(found);
 }
 
+void CallbackTable::RemoveWord(std::string_view word) {
+    if (const auto found = m_words.find(word); found != m_words.end())
+        m_words.erase(found);
+}
+
 const std::vector<std::string>* CallbackTable::Find(std::string_view word) const {
     const auto found = m_words.find(word);
     return found == m_words.end() ? nullptr : &found->second;

@@ -52,18 +52,23 @@ void showPingPong(TServerForm& session) {
 
 } // namespace
 
+// The modules run on the next turn of the loop, outside the protocol engine's handling of
+// the line: a module may let the loop run, and the session may close meanwhile.
 void FSockCallBack(TServerForm& session, const std::string& Text, bool& DoHalt) {
     WordSplitter words;
     words.FirstWord(Text);
     const std::vector<std::string>* modules = session.Callbacks().Find(words.NextWord());
     if (!modules)
         return;
-    const std::vector<std::string> called = *modules;
-    for (const std::string& module : called) {
-        if (session.ScriptEvent)
-            session.ScriptEvent(module, Text);
-    }
     DoHalt = true;
+    session.Services().Loop.post(
+        [alive = session.Token(), &session, called = *modules, line = Text] {
+            for (const std::string& module : called) {
+                if (!alive.alive() || !session.ScriptEvent)
+                    return;
+                session.ScriptEvent(module, line);
+            }
+        });
 }
 
 void FSockRaw(TServerForm& session, const std::string& Text) {

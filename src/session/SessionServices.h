@@ -12,6 +12,7 @@ class CommandRunner;
 class DesktopShell;
 class Dialogs;
 class EventTable;
+class ScriptModules;
 class LogFileTable;
 class Network;
 class Reactor;
@@ -41,6 +42,8 @@ struct SessionServices {
     std::function<std::unique_ptr<EventTable>(TServerForm& session)> MakeEvents;
     // None: sounds cannot be played.
     SoundPlayer* Sounds = nullptr;
+    // Unset: no script modules (ScriptHostMaker gives the program's).
+    std::function<std::unique_ptr<ScriptModules>(TServerForm& session)> MakeScripts = {};
 };
 
 } // namespace kelrin

@@ -69,6 +69,8 @@ TServerForm::TServerForm(const SessionServices& services, TCustomConsole& consol
     m_interpreter = services.MakeInterpreter(*this);
     m_events =
         services.MakeEvents ? services.MakeEvents(*this) : std::make_unique<DefaultEventTable>();
+    if (services.MakeScripts)
+        m_scripts = services.MakeScripts(*this);
     m_addressTimer = services.Loop.createTimer(
         [this] { m_addresses.Maintain(channelNicks(), m_services.Loop.tickMs()); });
     m_addressTimer->setInterval(kAddressUpkeepMs);
@@ -172,6 +174,8 @@ void TServerForm::setUpDCCAddress() {
 
 TServerForm::~TServerForm() {
     m_destroying = true;
+    // A module still running stops at its next step and touches nothing of this any more.
+    m_scripts.reset();
     if (m_sock.State() != TSessionState::ssDisconnected)
         m_sock.Quit(m_settings.Main.QuitMsg);
     writeClosingSettings();

@@ -11,6 +11,7 @@
 #include "session/CtcpFloodGuard.h"
 #include "session/MonitorList.h"
 #include "session/NotifyList.h"
+#include "session/ScriptModules.h"
 #include "session/ServerWindowView.h"
 #include "session/SessionData.h"
 #include "session/SessionServices.h"
@@ -125,6 +126,8 @@ public:
     CtcpFloodGuard& CtcpFlood() { return m_ctcpFlood; }
 
     CallbackTable& Callbacks() { return m_callbacks; }
+    // The session's script modules; nullptr when the program gives it none.
+    ScriptModules* Scripts() const { return m_scripts.get(); }
     // Called with a module name and a line for each module registered for the line's word.
     std::function<void(const std::string& module, const std::string& line)> ScriptEvent;
     // The debug window, when one is attached: every received line.
@@ -250,6 +253,8 @@ private:
     TZeZI m_sock;
     std::unique_ptr<CommandRunner> m_interpreter;
     std::unique_ptr<EventTable> m_events;
+    // After the interpreter and events table, whose commands it registers.
+    std::unique_ptr<ScriptModules> m_scripts;
     InputLine m_input;
     WindowLog m_log;
 

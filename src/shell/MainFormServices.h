@@ -16,6 +16,7 @@ class IdentServer;
 class LocalIpcService;
 class Network;
 class Reactor;
+class ScriptModules;
 class ServerWindowFactory;
 class SoundPlayer;
 class TNamedColors;
@@ -35,6 +36,7 @@ struct MainFormServices {
     ChildWindowFactory& Windows;
     std::function<std::unique_ptr<CommandRunner>(TServerForm& session)> MakeInterpreter = {};
     std::function<std::unique_ptr<EventTable>(TServerForm& session)> MakeEvents = {};
+    std::function<std::unique_ptr<ScriptModules>(TServerForm& session)> MakeScripts = {};
     // Named colours the front end shows in its own way instead of the profile's (the text
     // front end names them); none: the profile's.
     const TNamedColors* FixedColors = nullptr;

@@ -60,7 +60,8 @@ TMainForm::TMainForm(const MainFormServices& services, MainFormView& view)
                 services.Windows,
                 services.MakeInterpreter,
                 services.MakeEvents,
-                services.Sounds}
+                services.Sounds,
+                services.MakeScripts}
     , m_links(view.linksWindow()) {
     m_view.setCaption(std::string(kTitle));
     loadFormats();

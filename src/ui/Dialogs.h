@@ -35,6 +35,10 @@ public:
     virtual std::optional<std::filesystem::path> OpenFileName(const FileDialogOptions& options) = 0;
     virtual std::optional<TColor> PickColor() = 0;
     virtual void ShowError(const std::string& text) = 0;
+    // A message to read, with an OK button.
+    virtual void ShowMessage(const std::string& title, const std::string& text) = 0;
+    // A folder chosen starting in start; nothing when cancelled.
+    virtual std::optional<std::filesystem::path> AskFolder(const std::filesystem::path& start) = 0;
 };
 
 } // namespace kelrin

@@ -33,17 +33,27 @@ ScriptCase readScriptCase(const std::filesystem::path& file) {
             line.pop_back();
         std::string rest;
         if (after(line, "expect: ", rest)) {
-            script.expected.push_back(rest);
+            script.expected.push_back("0 clOutputFg " + rest);
+        } else if (after(line, "expect call error at ", rest)) {
+            const std::size_t colon = rest.find(": ");
+            script.expected.push_back(
+                "13 clError Call to function {unit}::ScriptEvent failed: {unit}(" +
+                rest.substr(0, colon) + "): " + rest.substr(colon + 2));
         } else if (after(line, "expect error at ", rest)) {
             const std::size_t colon = rest.find(": ");
             std::string place = rest.substr(0, colon);
             if (place.find(':') == std::string::npos)
                 place = std::to_string(number) + ":" + place;
-            script.expected.push_back(script.name + "(" + place + "): " + rest.substr(colon + 2));
+            script.expected.push_back("13 clError {unit}(" + place +
+                                      "): " + rest.substr(colon + 2));
+        } else if (after(line, "shows: ", rest)) {
+            script.expected.push_back(rest);
         } else if (after(line, "params: ", rest)) {
             script.params = rest;
         } else if (after(line, "call: ", rest)) {
-            script.calls.push_back(rest);
+            script.actions.push_back({ScriptCase::Action::Kind::Call, rest});
+        } else if (after(line, "click: ", rest)) {
+            script.actions.push_back({ScriptCase::Action::Kind::Click, rest});
         }
     }
     return script;

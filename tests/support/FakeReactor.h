@@ -24,6 +24,8 @@ public:
     std::unique_ptr<Timer> createTimer(std::function<void()> onTimeout) override;
     void post(std::function<void()> call) override;
     bool waitUntil(const std::function<bool()>& predicate, int timeoutMs) override;
+    // Runs the posted calls; virtual time stands still.
+    void processPending() override { runPending(); }
 
     // Moves virtual time forward, firing what falls due on the way.
     void advance(std::int64_t milliseconds);

@@ -40,6 +40,13 @@ public:
         return next(colors, std::optional<TColor>());
     }
     void ShowError(const std::string& text) override { errors.push_back(text); }
+    void ShowMessage(const std::string& title, const std::string& text) override {
+        asked.push_back(title + "|" + text);
+    }
+    std::optional<std::filesystem::path> AskFolder(const std::filesystem::path& start) override {
+        asked.push_back("folder|" + start.string());
+        return next(folders, std::optional<std::filesystem::path>());
+    }
 
     std::deque<std::optional<std::string>> texts;
     std::deque<bool> yesNo;
@@ -47,6 +54,7 @@ public:
     std::deque<std::optional<std::filesystem::path>> openFiles;
     std::deque<std::optional<std::filesystem::path>> saveFiles;
     std::deque<std::optional<TColor>> colors;
+    std::deque<std::optional<std::filesystem::path>> folders;
 
     std::vector<std::string> asked;
     std::vector<FileDialogOptions> fileRequests;

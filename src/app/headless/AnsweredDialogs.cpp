@@ -84,6 +84,18 @@ void AnsweredDialogs::ShowError(const std::string& text) {
     told(std::string(productName), text, "OK");
 }
 
+void AnsweredDialogs::ShowMessage(const std::string& title, const std::string& text) {
+    next();
+    told(title, text, "OK");
+}
+
+std::optional<std::filesystem::path>
+AnsweredDialogs::AskFolder(const std::filesystem::path& start) {
+    std::optional<std::string> answer = next();
+    told("Folder", start.string(), answer.value_or(std::string()));
+    return answer ? std::optional<std::filesystem::path>(*answer) : std::nullopt;
+}
+
 std::optional<std::filesystem::path>
 AnsweredDialogs::SaveFileName(const FileDialogOptions& options) {
     std::optional<std::string> answer = next();

@@ -26,6 +26,8 @@ public:
     std::optional<std::string> AskText(const std::string& title, const std::string& prompt,
                                        const std::string& proposed) override;
     void ShowError(const std::string& text) override;
+    void ShowMessage(const std::string& title, const std::string& text) override;
+    std::optional<std::filesystem::path> AskFolder(const std::filesystem::path& start) override;
     std::optional<std::filesystem::path> SaveFileName(const FileDialogOptions& options) override;
     std::optional<std::filesystem::path> OpenFileName(const FileDialogOptions& options) override;
     std::optional<TColor> PickColor() override;

@@ -59,6 +59,7 @@ void HeadlessClient::Start() {
                               m_dialogs, m_servers, m_windows};
     services.MakeInterpreter = InterpreterMaker(m_interpreterServices);
     services.MakeEvents = EventEngineMaker();
+    services.MakeScripts = ScriptHostMaker(m_scriptServices);
     services.FixedColors = &m_colors;
     m_form = std::make_unique<TMainForm>(services, m_main);
     m_main.SetForm(m_form.get());

@@ -4,12 +4,15 @@
 #include "app/headless/HeadlessMainWindow.h"
 #include "app/headless/HeadlessOptions.h"
 #include "app/headless/TextChildWindow.h"
+#include "app/headless/TextGadgets.h"
 #include "app/headless/TextOutput.h"
 #include "app/headless/TextServerWindow.h"
 #include "config/Folders.h"
 #include "display/NamedColors.h"
 #include "interpreter/InterpreterServices.h"
 #include "interpreter/VariableStore.h"
+#include "scripting/ClientLibrary.h"
+#include "scripting/ScriptServices.h"
 #include "shell/TMainForm.h"
 
 #include <functional>
@@ -61,6 +64,9 @@ private:
     TextServerWindows m_servers;
     VariableStore m_variables;
     InterpreterServices m_interpreterServices{m_variables};
+    std::unique_ptr<script::Library> m_scriptLibrary = BuildClientLibrary();
+    TextGadgets m_gadgets;
+    ScriptServices m_scriptServices{*m_scriptLibrary, m_gadgets};
     std::unique_ptr<TMainForm> m_form;
 };
 

@@ -112,6 +112,10 @@ void QtReactor::post(std::function<void()> call) {
     QMetaObject::invokeMethod(m_host.get(), std::move(call), Qt::QueuedConnection);
 }
 
+void QtReactor::processPending() {
+    QCoreApplication::processEvents();
+}
+
 bool QtReactor::waitUntil(const std::function<bool()>& predicate, int timeoutMs) {
     if (predicate())
         return true;

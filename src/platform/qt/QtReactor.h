@@ -19,6 +19,7 @@ public:
     std::unique_ptr<Timer> createTimer(std::function<void()> onTimeout) override;
     void post(std::function<void()> call) override;
     bool waitUntil(const std::function<bool()>& predicate, int timeoutMs) override;
+    void processPending() override;
 
 private:
     class TimerHost;

@@ -20,6 +20,13 @@ public:
     std::optional<std::filesystem::path> OpenFileName(const FileDialogOptions& options) override;
     std::optional<TColor> PickColor() override;
     void ShowError(const std::string& text) override;
+    void ShowMessage(const std::string& title, const std::string& text) override {
+        messages.push_back(title + "|" + text);
+    }
+    std::optional<std::filesystem::path> AskFolder(const std::filesystem::path& start) override {
+        questions.push_back("folder " + start.string());
+        return folder;
+    }
     void OpenDocument(const std::filesystem::path& file) override;
     void OpenUrl(const std::string& url) override { urls.push_back(url); }
 
@@ -27,12 +34,14 @@ public:
     std::optional<std::filesystem::path> file;
     std::optional<TColor> color;
     std::optional<std::string> text; // the answer to text prompts; nothing cancels
+    std::optional<std::filesystem::path> folder;
 
     std::vector<std::string> questions;
     std::vector<FileDialogOptions> fileRequests;
     std::vector<std::filesystem::path> opened;
     std::vector<std::string> urls;
     std::vector<std::string> errors;
+    std::vector<std::string> messages;
 };
 
 } // namespace kelrin::test

@@ -1,0 +1,515 @@
+#include "gui/QtGadgets.h"
+
+#include "display/CustomConsole.h"
+#include "gui/ByteText.h"
+#include "gui/QtColors.h"
+#include "gui/TTextScroller.h"
+#include "scripting/ScriptControl.h"
+#include "scripting/engine/StringsObject.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QUrl>
+
+#include <filesystem>
+
+namespace kelrin {
+
+namespace {
+
+constexpr std::string_view kSuits[] = {"\xE2\x99\xA3", "\xE2\x99\xA6", "\xE2\x99\xA5",
+                                       "\xE2\x99\xA0"};
+constexpr std::string_view kFaces[] = {"A", "2", "3",  "4", "5", "6", "7",
+                                       "8", "9", "10", "J", "Q", "K"};
+
+// Clicks, double clicks and closing of widgets that have no signal for them.
+class InputFilter : public QObject {
+public:
+    explicit InputFilter(ScriptControl& control)
+        : m_control(control) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+            m_control.Clicked();
+            break;
+        case QEvent::MouseButtonDblClick:
+            m_control.DoubleClicked();
+            break;
+        case QEvent::Close:
+            // The form decides whether it closes; the widget follows what it holds.
+            event->ignore();
+            m_control.CloseRequested();
+            return true;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    ScriptControl& m_control;
+};
+
+std::vector<std::string> linesOf(const QString& text) {
+    return script::splitLines(toBytes(text));
+}
+
+QString joined(const std::vector<std::string>& lines) {
+    QStringList all;
+    for (const std::string& line : lines)
+        all << fromBytes(line);
+    return all.join('\n');
+}
+
+Qt::Alignment textAlignment(int alignment) {
+    switch (alignment) {
+    case 1:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case 2:
+        return Qt::AlignCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+// A colour a script set, unless it is one of the system's (top byte 0x80), which the
+// widget's own palette already has.
+std::optional<QColor> scriptColor(std::optional<std::int32_t> color) {
+    if (!color || (static_cast<std::uint32_t>(*color) & 0xFF000000u) != 0)
+        return std::nullopt;
+    return QColor(qrgbOf(static_cast<std::uint32_t>(*color)));
+}
+
+// The widget of one script control. Signals reach the control through a context object that
+// goes with the view, so a widget that outlives it (deleted later) calls nothing.
+class QtGadgetView : public GadgetView {
+public:
+    QtGadgetView(ScriptControl& control, Reactor& reactor, QWidget* mainWindow)
+        : m_control(control)
+        , m_mainWindow(mainWindow)
+        , m_context(std::make_unique<QObject>())
+        , m_filter(std::make_unique<InputFilter>(control)) {
+        m_widget = makeWidget(reactor);
+        if (!hasClickSignals())
+            m_widget->installEventFilter(m_filter.get());
+        if (auto* scroller = qobject_cast<TTextScroller*>(m_widget.data()))
+            scroller->viewport()->installEventFilter(m_filter.get());
+        if (isForm()) {
+            m_widget->setParent(m_mainWindow, Qt::Window);
+            applyStyle();
+        }
+        for (GadgetAspect aspect :
+             {GadgetAspect::Text, GadgetAspect::Bounds, GadgetAspect::Colors, GadgetAspect::Enabled,
+              GadgetAspect::Lines, GadgetAspect::Layout, GadgetAspect::Card})
+            update(aspect);
+        applyVisible();
+    }
+
+    ~QtGadgetView() override {
+        m_context.reset();
+        if (m_widget) {
+            m_widget->removeEventFilter(m_filter.get());
+            m_widget->hide();
+            m_widget->setParent(nullptr);
+            m_widget->deleteLater();
+        }
+    }
+
+    void setParent(GadgetView* parent) override {
+        if (isForm() || !m_widget)
+            return;
+        auto* view = static_cast<QtGadgetView*>(parent);
+        m_widget->setParent(view ? view->m_widget.data() : nullptr);
+        applyGeometry();
+        applyVisible();
+    }
+
+    void update(GadgetAspect aspect) override {
+        if (!m_widget)
+            return;
+        switch (aspect) {
+        case GadgetAspect::Text:
+            applyText();
+            break;
+        case GadgetAspect::Bounds:
+        case GadgetAspect::Layout:
+            applyGeometry();
+            applyLayout();
+            break;
+        case GadgetAspect::Colors:
+            applyColors();
+            break;
+        case GadgetAspect::Visible:
+            applyVisible();
+            break;
+        case GadgetAspect::Enabled:
+            m_widget->setEnabled(m_control.Enabled());
+            break;
+        case GadgetAspect::Checked:
+            if (auto* button = qobject_cast<QAbstractButton*>(m_widget.data()))
+                button->setChecked(m_control.Checked());
+            break;
+        case GadgetAspect::Lines:
+            applyLines();
+            break;
+        case GadgetAspect::Selection:
+            applySelection();
+            break;
+        case GadgetAspect::Picture:
+            applyPicture();
+            break;
+        case GadgetAspect::Buttons:
+            if (auto* button = qobject_cast<QPushButton*>(m_widget.data()))
+                button->setDefault(m_control.IsDefault());
+            break;
+        case GadgetAspect::Style:
+            applyStyle();
+            break;
+        case GadgetAspect::Card:
+            applyCard();
+            break;
+        case GadgetAspect::Address:
+            applyAddress();
+            break;
+        }
+    }
+
+    void activate() override {
+        if (!m_widget)
+            return;
+        m_widget->raise();
+        m_widget->activateWindow();
+        m_widget->setFocus();
+    }
+
+private:
+    bool isForm() const { return m_control.Kind() == GadgetKind::Form; }
+    bool hasClickSignals() const {
+        switch (m_control.Kind()) {
+        case GadgetKind::Button:
+        case GadgetKind::CheckBox:
+        case GadgetKind::RadioButton:
+        case GadgetKind::ListBox:
+        case GadgetKind::ComboBox:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    template <class Widget, class Signal, class Slot>
+    void on(Widget* widget, Signal signal, Slot slot) {
+        QObject::connect(widget, signal, m_context.get(), slot);
+    }
+
+    QWidget* makeWidget(Reactor& reactor) {
+        ScriptControl& control = m_control;
+        switch (control.Kind()) {
+        case GadgetKind::Edit: {
+            auto* edit = new QLineEdit;
+            on(edit, &QLineEdit::textEdited,
+               [&control](const QString& text) { control.TextEdited(toBytes(text)); });
+            return edit;
+        }
+        case GadgetKind::Memo: {
+            auto* memo = new QPlainTextEdit;
+            on(memo, &QPlainTextEdit::textChanged, [&control, memo] {
+                if (!memo->signalsBlocked())
+                    control.LinesEdited(linesOf(memo->toPlainText()));
+            });
+            return memo;
+        }
+        case GadgetKind::RichEdit: {
+            auto* rich = new QTextEdit;
+            rich->setAcceptRichText(false);
+            on(rich, &QTextEdit::textChanged,
+               [&control, rich] { control.LinesEdited(linesOf(rich->toPlainText())); });
+            return rich;
+        }
+        case GadgetKind::Button: {
+            auto* button = new QPushButton;
+            on(button, &QPushButton::clicked, [&control] { control.Clicked(); });
+            return button;
+        }
+        case GadgetKind::CheckBox:
+        case GadgetKind::RadioButton: {
+            QAbstractButton* button = control.Kind() == GadgetKind::CheckBox
+                                          ? static_cast<QAbstractButton*>(new QCheckBox)
+                                          : new QRadioButton;
+            on(button, &QAbstractButton::clicked, [&control](bool checked) {
+                control.CheckEdited(checked);
+                control.Clicked();
+            });
+            return button;
+        }
+        case GadgetKind::ListBox: {
+            auto* list = new QListWidget;
+            on(list, &QListWidget::currentRowChanged,
+               [&control](int row) { control.ItemChosen(row); });
+            on(list, &QListWidget::itemClicked, [&control] { control.Clicked(); });
+            on(list, &QListWidget::itemDoubleClicked, [&control] { control.DoubleClicked(); });
+            return list;
+        }
+        case GadgetKind::ComboBox: {
+            auto* combo = new QComboBox;
+            combo->setEditable(true);
+            on(combo, &QComboBox::activated, [&control](int index) { control.ItemChosen(index); });
+            on(combo, &QComboBox::editTextChanged, [&control, combo](const QString& text) {
+                if (!combo->signalsBlocked())
+                    control.TextEdited(toBytes(text));
+            });
+            return combo;
+        }
+        case GadgetKind::GroupBox:
+            return new QGroupBox;
+        case GadgetKind::TextScroller:
+            return new TTextScroller(reactor);
+        case GadgetKind::WebBrowser:
+            return new QTextBrowser;
+        case GadgetKind::Form:
+        case GadgetKind::Grid:
+            return new QWidget;
+        default: {
+            auto* label = new QLabel;
+            label->setWordWrap(control.Kind() == GadgetKind::Panel);
+            return label;
+        }
+        }
+    }
+
+    void applyText() {
+        const QString text = fromBytes(m_control.Text());
+        if (isForm())
+            m_widget->setWindowTitle(text);
+        else if (auto* label = qobject_cast<QLabel*>(m_widget.data());
+                 label && m_control.Kind() != GadgetKind::Card &&
+                 m_control.Kind() != GadgetKind::Image)
+            label->setText(text);
+        else if (auto* edit = qobject_cast<QLineEdit*>(m_widget.data());
+                 edit && edit->text() != text)
+            edit->setText(text);
+        else if (auto* button = qobject_cast<QAbstractButton*>(m_widget.data()))
+            button->setText(text);
+        else if (auto* group = qobject_cast<QGroupBox*>(m_widget.data()))
+            group->setTitle(text);
+        else if (auto* combo = qobject_cast<QComboBox*>(m_widget.data());
+                 combo && combo->currentText() != text) {
+            const QSignalBlocker quiet(combo);
+            combo->setEditText(text);
+        }
+    }
+
+    void applyGeometry() {
+        QRect bounds(m_control.Left(), m_control.Top(), m_control.Width(), m_control.Height());
+        const QWidget* parent = m_widget->parentWidget();
+        if (!isForm() && parent && m_control.Align() != 0) {
+            const QRect area = parent->contentsRect();
+            switch (m_control.Align()) {
+            case 1:
+                bounds = QRect(area.left(), area.top(), area.width(), bounds.height());
+                break;
+            case 2:
+                bounds = QRect(area.left(), area.bottom() - bounds.height() + 1, area.width(),
+                               bounds.height());
+                break;
+            case 3:
+                bounds = QRect(area.left(), area.top(), bounds.width(), area.height());
+                break;
+            case 4:
+                bounds = QRect(area.right() - bounds.width() + 1, area.top(), bounds.width(),
+                               area.height());
+                break;
+            default:
+                bounds = area;
+                break;
+            }
+        }
+        m_widget->setGeometry(bounds);
+    }
+
+    void applyLayout() {
+        const Qt::Alignment alignment = m_control.Kind() == GadgetKind::Panel
+                                            ? Qt::AlignCenter
+                                            : textAlignment(m_control.Alignment());
+        if (auto* label = qobject_cast<QLabel*>(m_widget.data())) {
+            if (m_control.Kind() != GadgetKind::Image)
+                label->setAlignment(alignment);
+            const bool framed =
+                m_control.BorderStyle() != 0 && m_control.Kind() == GadgetKind::Panel;
+            label->setFrameShape(framed || m_control.Kind() == GadgetKind::Card ? QFrame::Box
+                                                                                : QFrame::NoFrame);
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(m_widget.data())) {
+            edit->setAlignment(alignment);
+            edit->setFrame(m_control.BorderStyle() != 0);
+        }
+    }
+
+    void applyColors() {
+        QPalette palette = m_widget->palette();
+        if (const std::optional<QColor> back = scriptColor(m_control.Color())) {
+            palette.setColor(QPalette::Window, *back);
+            palette.setColor(QPalette::Base, *back);
+            palette.setColor(QPalette::Button, *back);
+            m_widget->setAutoFillBackground(true);
+        }
+        if (const std::optional<QColor> fore = scriptColor(m_control.FontColor())) {
+            palette.setColor(QPalette::WindowText, *fore);
+            palette.setColor(QPalette::Text, *fore);
+            palette.setColor(QPalette::ButtonText, *fore);
+        }
+        m_widget->setPalette(palette);
+    }
+
+    void applyVisible() {
+        const bool placed = isForm() || m_widget->parentWidget();
+        m_widget->setVisible(placed && m_control.Visible());
+    }
+
+    void applyLines() {
+        const std::vector<std::string>& lines = m_control.Lines();
+        if (auto* list = qobject_cast<QListWidget*>(m_widget.data())) {
+            const QSignalBlocker quiet(list);
+            list->clear();
+            for (const std::string& line : lines)
+                list->addItem(fromBytes(line));
+            list->setCurrentRow(m_control.ItemIndex());
+        } else if (auto* combo = qobject_cast<QComboBox*>(m_widget.data())) {
+            const QSignalBlocker quiet(combo);
+            combo->clear();
+            for (const std::string& line : lines)
+                combo->addItem(fromBytes(line));
+            combo->setCurrentIndex(m_control.ItemIndex());
+            combo->setEditText(fromBytes(m_control.Text()));
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(m_widget.data())) {
+            if (linesOf(memo->toPlainText()) != lines) {
+                const QSignalBlocker quiet(memo);
+                memo->setPlainText(joined(lines));
+            }
+        } else if (auto* rich = qobject_cast<QTextEdit*>(m_widget.data())) {
+            if (linesOf(rich->toPlainText()) != lines) {
+                const QSignalBlocker quiet(rich);
+                rich->setPlainText(joined(lines));
+            }
+        } else if (auto* scroller = qobject_cast<TTextScroller*>(m_widget.data())) {
+            TCustomConsole& console = scroller->console();
+            // Lines are only ever added at the end while the console shows them; anything
+            // else shows them all again.
+            if (lines.size() < m_consoleLines) {
+                console.ClearAll();
+                m_consoleLines = 0;
+            }
+            const TColor color = static_cast<TColor>(
+                scriptColor(m_control.FontColor()) ? *m_control.FontColor() : 0);
+            for (; m_consoleLines < lines.size(); ++m_consoleLines)
+                console.AddFg(color, lines[m_consoleLines]);
+        }
+    }
+
+    void applySelection() {
+        if (auto* list = qobject_cast<QListWidget*>(m_widget.data())) {
+            const QSignalBlocker quiet(list);
+            list->setCurrentRow(m_control.ItemIndex());
+        } else if (auto* combo = qobject_cast<QComboBox*>(m_widget.data())) {
+            const QSignalBlocker quiet(combo);
+            combo->setCurrentIndex(m_control.ItemIndex());
+        }
+    }
+
+    void applyPicture() {
+        auto* label = qobject_cast<QLabel*>(m_widget.data());
+        if (!label || m_control.Kind() != GadgetKind::Image)
+            return;
+        const QPixmap picture(QString::fromStdString(m_control.Picture()));
+        label->setPixmap(picture);
+        label->setScaledContents(m_control.Stretch());
+        label->setAlignment(m_control.Center() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+        if (m_control.AutoSize() && !picture.isNull())
+            m_widget->resize(picture.size());
+    }
+
+    void applyStyle() {
+        if (!isForm())
+            return;
+        Qt::WindowFlags flags = Qt::Window;
+        switch (m_control.FormBorder()) {
+        case 0:
+            flags |= Qt::FramelessWindowHint;
+            break;
+        case 4:
+        case 5:
+            flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                    Qt::WindowCloseButtonHint;
+            break;
+        default:
+            break;
+        }
+        if (m_control.FormStyle() == 3)
+            flags |= Qt::WindowStaysOnTopHint;
+        const bool shown = m_widget->isVisible();
+        m_widget->setWindowFlags(flags);
+        if (shown)
+            m_widget->show();
+    }
+
+    void applyCard() {
+        auto* label = qobject_cast<QLabel*>(m_widget.data());
+        if (!label || m_control.Kind() != GadgetKind::Card)
+            return;
+        const int value = m_control.CardValue();
+        label->setText(m_control.CardShown() ? fromBytes(std::string(kFaces[value % 13]) +
+                                                         std::string(kSuits[value / 13]))
+                                             : QString());
+        label->setAlignment(Qt::AlignCenter);
+        label->setStyleSheet(m_control.CardSelected() ? "background: palette(highlight);" : "");
+    }
+
+    void applyAddress() {
+        auto* browser = qobject_cast<QTextBrowser*>(m_widget.data());
+        if (!browser)
+            return;
+        const std::string& address = m_control.Address();
+        std::error_code error;
+        if (std::filesystem::exists(address, error))
+            browser->setSource(QUrl::fromLocalFile(QString::fromStdString(address)));
+        else
+            browser->setPlainText(fromBytes(address));
+    }
+
+    ScriptControl& m_control;
+    QWidget* m_mainWindow;
+    std::unique_ptr<QObject> m_context;
+    std::unique_ptr<InputFilter> m_filter;
+    QPointer<QWidget> m_widget;
+    std::size_t m_consoleLines = 0;
+};
+
+} // namespace
+
+std::unique_ptr<GadgetView> QtGadgetFactory::create(ScriptControl& control) {
+    return std::make_unique<QtGadgetView>(control, m_reactor, m_mainWindow);
+}
+
+ScreenSize QtGadgetFactory::screenSize() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    return {screen->size().width(), screen->size().height()};
+}
+
+} // namespace kelrin

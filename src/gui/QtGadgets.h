@@ -1,0 +1,27 @@
+#pragma once
+
+#include "scripting/GadgetView.h"
+
+class QWidget;
+
+namespace kelrin {
+
+class Reactor;
+
+// Script windows as Qt widgets: one widget per control, by the fixed table of gadget kinds.
+// Forms are tool windows over the main window.
+class QtGadgetFactory : public GadgetFactory {
+public:
+    QtGadgetFactory(Reactor& reactor, QWidget* mainWindow)
+        : m_reactor(reactor)
+        , m_mainWindow(mainWindow) {}
+
+    std::unique_ptr<GadgetView> create(ScriptControl& control) override;
+    ScreenSize screenSize() const override;
+
+private:
+    Reactor& m_reactor;
+    QWidget* m_mainWindow;
+};
+
+} // namespace kelrin

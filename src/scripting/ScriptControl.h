@@ -1,0 +1,167 @@
+#pragma once
+
+#include "scripting/GadgetType.h"
+#include "scripting/GadgetView.h"
+#include "scripting/engine/ScriptValue.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kelrin {
+
+class TScriptMod;
+
+// One control of a script window, or the window itself, without widgets: what it shows, its
+// place, its event procedures and event commands, its parent and children. Scripts change it
+// through its class's properties and the window functions; its view shows it and reports the
+// user's clicks and typing back. Freeing it (Free, DestroyWindow, the module's end) destroys
+// its view and its children.
+class ScriptControl : public script::ScriptObject {
+public:
+    enum class Event { Click, DoubleClick, Change };
+
+    ScriptControl(const script::ClassInfo& type, const GadgetType& gadget, TScriptMod& module,
+                  GadgetFactory& factory);
+    ~ScriptControl() override;
+
+    const script::ClassInfo& scriptClass() const override { return m_type; }
+    void free() override { Destroy(); }
+    void Destroy();
+
+    const GadgetType& Gadget() const { return m_gadget; }
+    GadgetKind Kind() const { return m_gadget.kind; }
+    TScriptMod* Module() const { return m_module; }
+    GadgetView* View() const { return m_view.get(); }
+
+    ScriptControl* Parent() const { return m_parent; }
+    // nullptr takes it out of its parent; a control cannot hold itself or its ancestors.
+    void SetParent(ScriptControl* parent);
+    const std::vector<ScriptControl*>& Children() const { return m_children; }
+
+    // What it shows.
+    const std::string& Text() const { return m_text; }
+    void SetText(std::string text);
+    int Left() const { return m_left; }
+    int Top() const { return m_top; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    void SetBounds(int left, int top, int width, int height);
+    std::optional<std::int32_t> Color() const { return m_color; }
+    std::optional<std::int32_t> FontColor() const { return m_fontColor; }
+    void SetColor(std::int32_t color);
+    void SetFontColor(std::int32_t color);
+    bool Visible() const { return m_visible; }
+    void SetVisible(bool visible);
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled);
+    bool Checked() const { return m_checked; }
+    void SetChecked(bool checked);
+    // Items of a list or combo box, lines of a memo, rich edit or console.
+    const std::vector<std::string>& Lines() const { return m_lines; }
+    void SetLines(std::vector<std::string> lines);
+    void InsertLine(std::size_t index, std::string line);
+    void RemoveLine(std::size_t index);
+    void SetLine(std::size_t index, std::string line);
+    // -1 when nothing is selected.
+    int ItemIndex() const { return m_itemIndex; }
+    void SetItemIndex(int index);
+    int Align() const { return m_align; }         // 0 none .. 5 client
+    int Alignment() const { return m_alignment; } // 0 left, 1 right, 2 centre
+    int BorderStyle() const { return m_borderStyle; }
+    void SetLayout(int align, int alignment, int borderStyle);
+    const std::string& Picture() const { return m_picture; }
+    bool Center() const { return m_center; }
+    bool AutoSize() const { return m_autoSize; }
+    bool Stretch() const { return m_stretch; }
+    void SetPicture(std::string file, bool center, bool autoSize, bool stretch);
+    bool IsDefault() const { return m_default; }
+    bool IsCancel() const { return m_cancel; }
+    void SetButtons(bool isDefault, bool isCancel);
+    int ModalResult() const { return m_modalResult; }
+    void SetModalResult(int result) { m_modalResult = result; }
+    int FormStyle() const { return m_formStyle; }   // 1 in the main window, else on top
+    int FormBorder() const { return m_formBorder; } // 0 none .. 5 sizeable tool window
+    void SetStyle(int formStyle, int formBorder);
+    int CardValue() const { return m_cardValue; } // 0 .. 51: suit * 13 + face - 1
+    bool CardShown() const { return m_cardShown; }
+    bool CardSelected() const { return m_cardSelected; }
+    void SetCard(int value, bool shown, bool selected);
+    const std::string& Address() const { return m_address; }
+    void SetAddress(std::string address);
+
+    // Events: procedures of the script, and the two event commands of setevent.
+    void SetHandler(Event event, script::Value handler);
+    const script::Value& Handler(Event event) const;
+    void SetCloseHandler(script::Value handler) { m_onClose = std::move(handler); }
+    const script::Value& CloseHandler() const { return m_onClose; }
+    // "first|second".
+    const std::string& EventCommands() const { return m_commands; }
+    void SetEventCommand(int which, const std::string& command);
+    // A window of CreateWindow: closing runs its first event command and frees it.
+    void SetFreeOnClose(bool free) { m_freeOnClose = free; }
+
+    void Show();
+    void Hide() { SetVisible(false); }
+
+    // What the user did, from the view.
+    void Clicked();
+    void DoubleClicked();
+    void TextEdited(std::string text);
+    void LinesEdited(std::vector<std::string> lines);
+    void CheckEdited(bool checked);
+    void ItemChosen(int index);
+    void CloseRequested();
+
+private:
+    void notify(GadgetAspect aspect);
+    void fire(Event event);
+    void runCommand(int which);
+
+    const script::ClassInfo& m_type;
+    const GadgetType& m_gadget;
+    TScriptMod* m_module;
+    std::unique_ptr<GadgetView> m_view;
+    ScriptControl* m_parent = nullptr;
+    std::vector<ScriptControl*> m_children;
+
+    std::string m_text;
+    int m_left = 0;
+    int m_top = 0;
+    int m_width;
+    int m_height;
+    std::optional<std::int32_t> m_color;
+    std::optional<std::int32_t> m_fontColor;
+    bool m_visible;
+    bool m_enabled = true;
+    bool m_checked = false;
+    std::vector<std::string> m_lines;
+    int m_itemIndex = -1;
+    int m_align = 0;
+    int m_alignment = 0;
+    int m_borderStyle = 1;
+    std::string m_picture;
+    bool m_center = false;
+    bool m_autoSize = false;
+    bool m_stretch = false;
+    bool m_default = false;
+    bool m_cancel = false;
+    int m_modalResult = 0;
+    int m_formStyle = 0;
+    int m_formBorder = 2;
+    int m_cardValue = 0;
+    bool m_cardShown = true;
+    bool m_cardSelected = false;
+    std::string m_address;
+
+    script::Value m_onClick;
+    script::Value m_onDoubleClick;
+    script::Value m_onChange;
+    script::Value m_onClose;
+    std::string m_commands;
+    bool m_freeOnClose = false;
+};
+
+} // namespace kelrin
