@@ -31,8 +31,18 @@ struct ScriptSession {
     BenchSession bench;
 };
 
+// A module that did not load would make every call cost nothing.
+bool loaded(benchmark::State& state, const ScriptSession& scripts) {
+    if (scripts.bench.session->Scripts()->IsCached("[BENCH]"))
+        return true;
+    state.SkipWithError("the module did not load");
+    return false;
+}
+
 void BM_ScriptEventThroughHost(benchmark::State& state) {
     ScriptSession scripts;
+    if (!loaded(state, scripts))
+        return;
     const std::string line = ":bob!u@h PRIVMSG #bench :hello there";
     for (auto _ : state)
         scripts.bench.session->ScriptEvent("[BENCH]", line);
@@ -42,6 +52,8 @@ BENCHMARK(BM_ScriptEventThroughHost);
 
 void BM_ScriptCallbackLine(benchmark::State& state) {
     ScriptSession scripts;
+    if (!loaded(state, scripts))
+        return;
     for (auto _ : state) {
         scripts.bench.stream->sendLine(":bob!u@h PRIVMSG #bench :hello there");
         scripts.bench.reactor.runPending();

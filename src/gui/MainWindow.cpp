@@ -7,6 +7,7 @@
 #include "gui/Translation.h"
 #include "gui/WindowImages.h"
 #include "interpreter/TInterpreter.h"
+#include "scripting/ScriptHost.h"
 #include "session/TServerForm.h"
 #include "ui/TChildForm.h"
 

@@ -8,7 +8,7 @@ namespace kelrin::test {
 namespace {
 
 // A bot module: it takes every channel message and answers "!time" in that channel with the
-// time and the asker's nick; whatever else is said, it says nothing.
+// time and the asker's nick, and "!done" with "done"; whatever else is said, it says nothing.
 constexpr std::string_view kTimeBot = R"(unit timebot;
 implementation
 procedure Main;
@@ -28,6 +28,8 @@ begin
   Text := Copy(Line, 2, Length(Line));
   if (Text = '!time') and (Copy(Target, 1, 1) = '#') then
     Say(Target, 'The time is ' + FormatDateTime('hh:nn:ss', Now) + ', ' + Nick);
+  if Text = '!done' then
+    Say(Target, 'done, ' + Nick);
 end;
 end.)";
 
@@ -38,27 +40,19 @@ std::string storedScript(std::string_view name, std::string_view source) {
     return std::string(name) + ":" + body + "\xFF\n";
 }
 
-// The output grows without an event on this loop, so a timer wakes the wait.
-bool waitForMatch(QtReactor& reactor, Headless& client, const std::regex& pattern) {
-    auto poll = reactor.createTimer([] {});
-    poll->setInterval(10);
-    poll->start();
-    return reactor.waitUntil(
-        [&] {
-            for (const std::string& line : client.output()) {
-                if (std::regex_match(line, pattern))
-                    return true;
-            }
-            return false;
-        },
-        10000);
-}
-
 int count(const std::vector<std::string>& lines, const std::regex& pattern) {
     int matching = 0;
     for (const std::string& line : lines)
         matching += std::regex_match(line, pattern) ? 1 : 0;
     return matching;
+}
+
+// The output grows without an event on this loop, so a timer wakes the wait.
+bool waitForMatch(QtReactor& reactor, Headless& client, const std::regex& pattern) {
+    auto poll = reactor.createTimer([] {});
+    poll->setInterval(10);
+    poll->start();
+    return reactor.waitUntil([&] { return count(client.output(), pattern) > 0; }, 10000);
 }
 
 TEST(ScriptModule, AModuleAnswersTimeInAChannelThroughTheTextFrontEnd) {
@@ -92,11 +86,11 @@ TEST(ScriptModule, AModuleAnswersTimeInAChannelThroughTheTextFrontEnd) {
     bob.type("!time'); Dll('x','y','z'); //");
     bob.type("!time | /quit");
     bob.type("$1 *1 !time");
-    bob.type("!time");
-    ASSERT_TRUE(bob.waitFor(reactor, "#bots\t0\tclMyText\t<bob> !time")) << bob.process().output();
-    const std::regex second = answer;
-    reactor.waitUntil([&] { return count(bob.output(), second) == 2; }, 10000);
-    EXPECT_EQ(count(bob.output(), answer), 2) << bob.process().output();
+    // The module answers in order: once "!done" is answered, the lines before it were taken.
+    bob.type("!done");
+    ASSERT_TRUE(bob.waitFor(reactor, "#bots\t0\tclOutputFg\t<bot> done, bob"))
+        << bob.process().output();
+    EXPECT_EQ(count(bob.output(), answer), 1) << bob.process().output();
     EXPECT_FALSE(hasLine(bob.output(), "#bots\t4\tclQuit\tbot has quit IRC (\"\")"));
     EXPECT_FALSE(hasLine(bot.output(), "#bots\t0\tclOutputFg\t<bob> !time"))
         << "the module takes the channel's lines" << bot.process().output();

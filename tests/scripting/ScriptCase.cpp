@@ -17,6 +17,20 @@ bool after(const std::string& line, const std::string& marker, std::string& rest
     return true;
 }
 
+// "\x01" written in a comment is the byte 0x01.
+std::string unescaped(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "\\x") == 0 && i + 3 < text.size()) {
+            out += static_cast<char>(std::stoi(text.substr(i + 2, 2), nullptr, 16));
+            i += 3;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 ScriptCase readScriptCase(const std::filesystem::path& file) {
@@ -46,6 +60,8 @@ ScriptCase readScriptCase(const std::filesystem::path& file) {
                 place = std::to_string(number) + ":" + place;
             script.expected.push_back("13 clError {unit}(" + place +
                                       "): " + rest.substr(colon + 2));
+        } else if (after(line, "sends: ", rest)) {
+            script.sends.push_back(unescaped(rest));
         } else if (after(line, "shows: ", rest)) {
             script.expected.push_back(rest);
         } else if (after(line, "params: ", rest)) {

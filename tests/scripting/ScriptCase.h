@@ -12,6 +12,7 @@ namespace kelrin::test {
 //   // expect error at C: text  the error line for this line, column C (or L:C for line L)
 //   // expect call error at L:C: text  the error line of a call of ScriptEvent
 //   // shows: glyph colour text any other line of the server window
+//   // sends: line               a line sent to the server, in order; none expected: none sent
 //   // params: words            the parameters the module is run with
 //   // call: text               ScriptEvent is called with text
 //   // click: caption           the control showing caption is clicked
@@ -27,6 +28,7 @@ struct ScriptCase {
     std::string name; // the file name
     std::string source;
     std::vector<std::string> expected;
+    std::vector<std::string> sends;
     std::string params;
     std::vector<Action> actions;
 };

@@ -42,6 +42,8 @@ TEST_P(ScriptCases, ShowWhatTheirCommentsExpect) {
     const std::string unit = unitName(script);
     writeStoredScripts({{unit, script.source}});
     join("#kelrin", "me @bob +carol dave");
+    main.active = session->FindWindow("#kelrin");
+    main.serverWindows = {session.get()};
     command("/runscript " + unit + " ", script.params);
     for (const ScriptCase::Action& action : script.actions) {
         if (action.kind == ScriptCase::Action::Kind::Call) {
@@ -53,6 +55,9 @@ TEST_P(ScriptCases, ShowWhatTheirCommentsExpect) {
         }
     }
     EXPECT_EQ(shown(), withUnit(script.expected, unit));
+    // Lines sent through the paced queue go out one at a time.
+    reactor.advance(5000);
+    EXPECT_EQ(sent(), script.sends);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ScriptCases, testing::ValuesIn(scriptCaseFiles(kCases)),

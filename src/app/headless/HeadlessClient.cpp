@@ -2,6 +2,7 @@
 
 #include "events/EventEngine.h"
 #include "interpreter/TInterpreter.h"
+#include "scripting/ScriptHost.h"
 
 namespace kelrin {
 

@@ -1,5 +1,6 @@
 #include "QtReactor.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QObject>

@@ -1,0 +1,140 @@
+#include "gui/QtGadgets.h"
+
+#include "SessionFixture.h"
+#include "base/AtomicFile.h"
+#include "scripting/ClientLibrary.h"
+#include "scripting/ScriptHost.h"
+#include "scripting/ScriptServices.h"
+#include "ui/CommandRunner.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace kelrin::test {
+namespace {
+
+// A window as a script builds it, with handlers that tell what the user did in it.
+constexpr std::string_view kWindow = R"(unit window;
+var
+  Form: TForm;
+  Edit: TEdit;
+  List: TListBox;
+  Press, Close: TButton;
+implementation
+procedure Main;
+begin
+  Form := TForm.Create(Scripter);
+  Form.Caption := 'Script window';
+  Form.Width := 300;
+  Form.Height := 200;
+  Edit := TEdit.Create(Form);
+  Edit.Parent := Form;
+  List := TListBox.Create(Form);
+  List.Parent := Form;
+  List.Top := 30;
+  List.Items.Add('first');
+  List.Items.Add('second');
+  Press := TButton.Create(Form);
+  Press.Parent := Form;
+  Press.Top := 130;
+  Press.Caption := 'Press';
+  Press.OnClick := PressClick;
+  Close := TButton.Create(Form);
+  Close.Parent := Form;
+  Close.Left := 100;
+  Close.Top := 130;
+  Close.Caption := 'Close';
+  Close.OnClick := CloseClick;
+  Form.Show;
+end;
+procedure PressClick(Sender: TObject);
+begin
+  WriteLn(Edit.Text, ' ', List.ItemIndex, ' ', List.Items[List.ItemIndex]);
+end;
+procedure CloseClick;
+begin
+  Form.Free;
+  WriteLn('freed');
+end;
+end.
+)";
+
+class QtGadgetsTest : public SessionTest {
+protected:
+    QtGadgetsTest() {
+        services.MakeScripts = ScriptHostMaker(scriptServices);
+        std::filesystem::create_directories(temp / "Scripts");
+        EXPECT_TRUE(writeFileAtomically(temp / "Scripts" / "window.ops", std::string(kWindow)).ok);
+        open();
+        session->Interpreter().Execute({}, "/runscript window", false);
+        shown();
+    }
+
+    QWidget* window() const {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->windowTitle() == "Script window")
+                return widget;
+        }
+        return nullptr;
+    }
+    QPushButton* button(const QString& text) const {
+        for (QPushButton* button : window()->findChildren<QPushButton*>()) {
+            if (button->text() == text)
+                return button;
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<script::Library> library = BuildClientLibrary();
+    QWidget mainWindow;
+    QtGadgetFactory gadgets{reactor, &mainWindow};
+    ScriptServices scriptServices{*library, gadgets};
+};
+
+TEST_F(QtGadgetsTest, AScriptWindowShowsItsControlsAndTheirEventsRunTheScript) {
+    QWidget* form = window();
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->size(), QSize(300, 200));
+    auto* list = form->findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 2);
+    auto* edit = form->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    QTest::keyClicks(edit, "typed text");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center());
+    QTest::mouseClick(button("Press"), Qt::LeftButton);
+    EXPECT_EQ(shown(), (Lines{"0 clOutputFg typed text 1 second"}));
+    form->grab().save(QString(KELRIN_PICTURE_DIR) + "/script-window.png");
+}
+
+// The window goes in its own button's click: the widgets are deleted once the click is over.
+TEST_F(QtGadgetsTest, AWindowFreedInItsOwnClickGoesAfterTheClick) {
+    const QPointer<QWidget> form = window();
+    ASSERT_FALSE(form.isNull());
+    QTest::mouseClick(button("Close"), Qt::LeftButton);
+    EXPECT_EQ(shown(), (Lines{"0 clOutputFg freed"}));
+    EXPECT_FALSE(form->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+}
+
+TEST_F(QtGadgetsTest, ClosingAScriptFormHidesIt) {
+    QWidget* form = window();
+    ASSERT_NE(form, nullptr);
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    session.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window(), nullptr);
+}
+
+} // namespace
+} // namespace kelrin::test
