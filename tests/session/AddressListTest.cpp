@@ -31,6 +31,44 @@ TEST(AddressList, UpkeepKeepsChannelMembersAndDropsTheStale) {
     EXPECT_FALSE(list.Find("dave"));
 }
 
+TEST(AddressList, ClonesFollowEveryChangeOfTheirEntries) {
+    AddressList list;
+    list.NoteAddress("bob", "u@clone", 0);
+    list.NoteAddress("carl", "u@clone", 1);
+    list.NoteAddress("dave", "u@clone", 2);
+    EXPECT_EQ(list.CountClones("u@clone"), (TClones{3, "bob"}));
+    list.NoteAddress("BOB", "u@clone", 3);
+    EXPECT_EQ(list.CountClones("u@clone"), (TClones{3, "BOB"}));
+    list.NoteAddress("bob", "u@elsewhere", 4);
+    EXPECT_EQ(list.CountClones("u@clone"), (TClones{2, "carl"}));
+    EXPECT_EQ(list.CountClones("u@elsewhere"), (TClones{1, "bob"}));
+    list.Remove("CARL");
+    EXPECT_EQ(list.CountClones("u@clone"), (TClones{1, "dave"}));
+    list.Maintain({}, 2 + AddressList::kExpiryMs);
+    EXPECT_EQ(list.CountClones("u@clone"), TClones{});
+    EXPECT_EQ(list.CountClones("u@elsewhere"), (TClones{1, "bob"}));
+    EXPECT_EQ(list.Size(), 1u);
+}
+
+// Past its capacity the list lets go of the entry refreshed longest ago, and only that one.
+TEST(AddressList, IsBoundedAndDropsTheLeastRecentlySeen) {
+    AddressList list(3);
+    list.NoteAddress("a", "u@a", 0);
+    list.NoteAddress("b", "u@shared", 1);
+    list.NoteAddress("c", "u@shared", 2);
+    list.NoteAddress("A", "u@a", 3);
+    list.NoteAddress("d", "u@d", 4);
+    EXPECT_EQ(list.Size(), 3u);
+    EXPECT_FALSE(list.Find("b"));
+    EXPECT_EQ(list.CountClones("u@shared"), (TClones{1, "c"}));
+    list.Maintain({"c"}, 5);
+    list.NoteAddress("e", "u@e", 6);
+    EXPECT_FALSE(list.Find("a"));
+    EXPECT_EQ(list.Find("c"), "u@shared");
+    EXPECT_EQ(list.Find("d"), "u@d");
+    EXPECT_EQ(list.Find("e"), "u@e");
+}
+
 class AddressLookupTest : public SessionTest {};
 
 TEST_F(AddressLookupTest, TheSessionsTimerKeepsTheAddressesOfChannelMembers) {

@@ -50,6 +50,29 @@ TEST_F(MembershipTest, JoinsOfOthersAreListedShownAndOffered) {
     EXPECT_EQ(events.take(), (Lines{"ON ANY eve|e@host|#a|"}));
 }
 
+// Strangers' nick changes fill the address list to its bound and no further; the clones of
+// a join are still counted from it, and the server's PING after the flood is answered.
+TEST_F(MembershipTest, AJoinFloodAfterANickFloodKeepsTheAddressListBounded) {
+    join("#a", "@me");
+    MemoryTcpStream& server = *stream;
+    for (int i = 0; i < 100000; ++i) {
+        const std::string n = std::to_string(i);
+        server.sendLine(":s" + n + "!u@stranger" + n + ".example NICK :t" + n);
+    }
+    for (int i = 0; i < 5000; ++i)
+        server.sendLine(":j" + std::to_string(i) + "!u@clone.example JOIN :#a");
+    events.take();
+    server.sendLine("PING :after.flood");
+    EXPECT_EQ(sent(), (Lines{"PONG :after.flood"}));
+
+    const AddressList& addresses = session->Addresses();
+    EXPECT_EQ(addresses.Size(), addresses.Capacity());
+    EXPECT_FALSE(addresses.Find("t0"));
+    EXPECT_EQ(addresses.Find("t99999"), "u@stranger99999.example");
+    EXPECT_EQ(session->CountClones("u@clone.example"), (TClones{5000, "j0"}));
+    EXPECT_EQ(windows.find("#a")->view.memberCount, "5001 members");
+}
+
 struct AutoOpCase {
     const char* name;
     std::string names;
