@@ -126,9 +126,13 @@ bool offerReply(TServerForm& session, const std::string& From, const std::string
 
 } // namespace
 
+bool PassesCtcpGuards(TServerForm& session, const std::string& From, const std::string& Address) {
+    return !session.IsIgnored(From, Address) && passesFloodGuard(session, From, Address);
+}
+
 void FSockCTCPRequest(TServerForm& session, const std::string& From, const std::string& Address,
                       const std::string& CTCP, const std::string& Request) {
-    if (session.IsIgnored(From, Address) || !passesFloodGuard(session, From, Address))
+    if (!PassesCtcpGuards(session, From, Address))
         return;
     const std::string name = toUpperAscii(CTCP);
     if (!session.FireEvent("ON CTCPREQUEST", {From, Address, {}, name + " " + Request}) ||

@@ -10,6 +10,9 @@ class TServerForm;
 // ping lag (SessionCtcp.cpp).
 void FSockCTCPRequest(TServerForm& session, const std::string& From, const std::string& Address,
                       const std::string& CTCP, const std::string& Request);
+// The ignore list, then the flood guard, which every CTCP request passes; false when the
+// request is dropped.
+bool PassesCtcpGuards(TServerForm& session, const std::string& From, const std::string& Address);
 void FSockCTCPReply(TServerForm& session, const std::string& From, const std::string& Address,
                     const std::string& CTCP, const std::string& Reply);
 

@@ -46,9 +46,12 @@ void reportMissing(TServerForm& session, const std::filesystem::path& folder,
 } // namespace
 
 // The sender names the file, so a name that is not a plain file name is not found, and a
-// plain one is looked for inside the sound folder only.
+// plain one is looked for inside the sound folder only. A sound request is a CTCP request
+// like any other to the ignore list and the flood guard.
 void FSockSound(TServerForm& session, const std::string& Nick, const std::string& Address,
                 const std::string& Channel, const std::string& FileName) {
+    if (!PassesCtcpGuards(session, Nick, Address))
+        return;
     const MediaSettings& media = session.Settings().Media;
     if (!media.Enabled || FileName.empty() || !session.FindWindow(Channel))
         return;
@@ -58,7 +61,7 @@ void FSockSound(TServerForm& session, const std::string& Nick, const std::string
     const SoundRequest request = ParseSoundRequest(FileName);
     const std::filesystem::path folder = session.Settings().folders().resolve(media.SoundPath);
     const EventValues values{Nick, Address, Channel, request.File + " " + request.Text};
-    if (const auto file = FindSound(folder, request.File, media.UseSoundex)) {
+    if (const auto file = session.SoundFiles().Find(folder, request.File, media.UseSoundex)) {
         if (!playFound(session, *file, values))
             return;
     } else {

@@ -3,7 +3,6 @@
 #include "base/AsciiCase.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace kelrin {
 
@@ -26,20 +25,6 @@ std::size_t wordEnd(std::string_view text) {
         return close == std::string_view::npos ? text.size() : close + 1;
     }
     return std::min(text.find(' '), text.size());
-}
-
-std::vector<std::filesystem::path> soundFiles(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    namespace fs = std::filesystem;
-    fs::recursive_directory_iterator walk(folder, fs::directory_options::skip_permission_denied,
-                                          error);
-    for (const fs::recursive_directory_iterator end; !error && walk != end; walk.increment(error)) {
-        if (walk->is_regular_file(error))
-            files.push_back(walk->path());
-    }
-    std::sort(files.begin(), files.end());
-    return files;
 }
 
 } // namespace
@@ -79,25 +64,6 @@ std::string SoundCode(std::string_view name) {
             code += digit;
     }
     return code;
-}
-
-std::optional<std::filesystem::path> FindSound(const std::filesystem::path& folder,
-                                               std::string_view name, bool soundsAlike) {
-    if (!IsPlainFileName(name))
-        return std::nullopt;
-    const std::vector<std::filesystem::path> files = soundFiles(folder);
-    for (const std::filesystem::path& file : files) {
-        if (equalsIgnoreCase(file.filename().string(), name))
-            return file;
-    }
-    if (!soundsAlike)
-        return std::nullopt;
-    const std::string code = SoundCode(name);
-    for (const std::filesystem::path& file : files) {
-        if (SoundCode(file.filename().string()) == code)
-            return file;
-    }
-    return std::nullopt;
 }
 
 } // namespace kelrin

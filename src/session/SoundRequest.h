@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,11 +21,5 @@ bool IsPlainFileName(std::string_view name);
 // The sounds-alike code of a name: letters upper-cased, B F P V 1, C G J K Q S X Z 2, D T 3,
 // L 4, M N 5, R 6, every other character dropped, runs of one digit kept once.
 std::string SoundCode(std::string_view name);
-
-// The file of that plain name (without regard to case) in the folder or its subfolders;
-// else, when soundsAlike, the first in path order whose name has the same code. Folder
-// links are not followed, so the file found lies inside the folder.
-std::optional<std::filesystem::path> FindSound(const std::filesystem::path& folder,
-                                               std::string_view name, bool soundsAlike);
 
 } // namespace kelrin

@@ -74,6 +74,7 @@ TServerForm::TServerForm(const SessionServices& services, TCustomConsole& consol
     m_addressTimer = services.Loop.createTimer(
         [this] { m_addresses.Maintain(channelNicks(), m_services.Loop.tickMs()); });
     m_addressTimer->setInterval(kAddressUpkeepMs);
+    m_soundFiles.setClock([&loop = services.Loop] { return loop.tickMs(); });
     m_addressTimer->start();
     m_log.SetName(m_sock.Host);
     m_log.SetNetwork(m_data.Network);

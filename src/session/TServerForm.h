@@ -15,6 +15,7 @@
 #include "session/ServerWindowView.h"
 #include "session/SessionData.h"
 #include "session/SessionServices.h"
+#include "session/SoundIndex.h"
 #include "session/TServerFormParams.h"
 #include "session/UserList.h"
 #include "ui/ChildWindowHost.h"
@@ -124,6 +125,8 @@ public:
     MonitorList& Monitor() { return m_monitor; }
     // Kept for the session's life, across connections.
     CtcpFloodGuard& CtcpFlood() { return m_ctcpFlood; }
+    // The sound folder's files that peers' sound requests are looked up in.
+    SoundIndex& SoundFiles() { return m_soundFiles; }
 
     CallbackTable& Callbacks() { return m_callbacks; }
     // The session's script modules; nullptr when the program gives it none.
@@ -263,6 +266,7 @@ private:
     CallbackTable m_callbacks;
     MonitorList m_monitor;
     CtcpFloodGuard m_ctcpFlood;
+    SoundIndex m_soundFiles;
     NotifyList m_notify;
     std::vector<WindowEntry> m_windows;
     std::vector<std::unique_ptr<ChildWindowFrame>> m_closed;

@@ -1,6 +1,8 @@
 #include "SessionFixture.h"
 #include "base/AtomicFile.h"
+#include "session/SoundIndex.h"
 #include "session/SoundRequest.h"
+#include "session/UserList.h"
 
 namespace kelrin::test {
 namespace {
@@ -110,6 +112,46 @@ TEST_F(SoundTest, HaltsErrorsAndTheFileNameForAnEmptyText) {
     events.take();
     sound("ding.wav");
     EXPECT_EQ(events.take(), Lines{});
+}
+
+// A sound request is a CTCP request: the ignore list and the flood guard apply to it.
+TEST_F(SoundTest, IgnoredSendersAndFloodersAreNotPlayed) {
+    writeProfile("[Ignore]\nCount=1\n1=*!*@ignored.host\n");
+    join("#a", "me bob");
+    receive({":eve!u@ignored.host PRIVMSG #a :\x01SOUND ding.wav hi\x01"});
+    EXPECT_EQ(sounds.played, std::vector<fs::path>{});
+    EXPECT_EQ(events.take(), Lines{});
+    EXPECT_EQ(shownIn("#a"), Lines{});
+
+    for (int i = 0; i < 11; ++i)
+        sound("ding.wav");
+    EXPECT_EQ(sounds.played.size(), 10u);
+    const Lines fired = events.take();
+    EXPECT_EQ(fired.back(), "ON CTCPFLOOD bob|u@bob.host||");
+    EXPECT_EQ(session->UserLists(UserListKind::Ignore).Masks(),
+              (Lines{"*!*@ignored.host", "*!*@bob.host"}));
+    sound("ding.wav");
+    EXPECT_EQ(sounds.played.size(), 10u);
+    EXPECT_EQ(events.take(), Lines{});
+}
+
+// The folder is walked once, not for each request; a change is seen at the next look.
+TEST_F(SoundTest, TheFolderIsIndexedOnceAndFollowedWhenItChanges) {
+    join("#a", "me bob");
+    sound("ding.wav");
+    fs::create_directories(sounds_ / "sub/deeper");
+    ASSERT_TRUE(writeFileAtomically(sounds_ / "sub/deeper/new.wav", "RIFF").ok);
+    fs::remove(sounds_ / "my ding.wav");
+    sounds.played.clear();
+    sound("new.wav");
+    sound("\"my ding.wav\"");
+    EXPECT_EQ(sounds.played, std::vector<fs::path>{sounds_ / "my ding.wav"});
+
+    reactor.advance(SoundIndex::kLookEveryMs);
+    sounds.played.clear();
+    sound("new.wav");
+    sound("\"my ding.wav\"");
+    EXPECT_EQ(sounds.played, std::vector<fs::path>{sounds_ / "sub/deeper/new.wav"});
 }
 
 struct ParseCase {
