@@ -236,6 +236,17 @@ bool WildMatch(std::string_view pattern, std::string_view text) {
     return matchWithPercent(reader, text);
 }
 
+std::string escapeWild(std::string_view text) {
+    std::string pattern;
+    pattern.reserve(text.size());
+    for (const char c : text) {
+        if (c == '*' || c == '?' || c == '%' || c == '\\' || c == kNot)
+            pattern += '\\';
+        pattern += c;
+    }
+    return pattern;
+}
+
 std::string wildRequiredText(std::string_view pattern) {
     std::string longest;
     std::string run;

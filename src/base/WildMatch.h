@@ -19,6 +19,11 @@ namespace kelrin {
 // Time grows at most with pattern length × text length.
 bool WildMatch(std::string_view pattern, std::string_view text);
 
+// The text as a pattern that matches it and nothing else but its case variants: every byte
+// that means something in a pattern gets a "\" before it. For text that came from elsewhere
+// (a remote host, say) that must not widen a mask.
+std::string escapeWild(std::string_view text);
+
 // The longest run of literal bytes that every text the pattern matches holds, lower-cased;
 // empty when there is none. Callers that offer one text to many patterns turn most of them
 // away with a plain search of the lower-cased text.

@@ -2,6 +2,7 @@
 #include "session/SessionCtcp.h"
 
 #include "base/AsciiCase.h"
+#include "base/WildMatch.h"
 #include "base/WordSplitter.h"
 #include "display/CustomConsole.h"
 #include "session/TServerForm.h"
@@ -41,7 +42,8 @@ std::string hostOf(const std::string& address) {
 }
 
 // False when the request is dropped. The flood is ignored through the list's own operation,
-// so the host, which the sender chose, is never read as a command line.
+// so the host, which the sender chose, is never read as a command line, and with its mask
+// characters escaped, so a host of "*" ignores that host rather than everyone.
 bool passesFloodGuard(TServerForm& session, const std::string& From, const std::string& Address) {
     const FloodSettings& flood = session.Settings().Flood;
     if (!flood.CTCPFloodEnable)
@@ -53,7 +55,7 @@ bool passesFloodGuard(TServerForm& session, const std::string& From, const std::
         return true;
     if (!session.FireEvent("ON CTCPFLOOD", {From, Address, {}, {}}))
         return false;
-    AddToUserList(session, UserListKind::Ignore, "*!*@" + hostOf(Address));
+    AddToUserList(session, UserListKind::Ignore, "*!*@" + escapeWild(hostOf(Address)));
     session.ShowError("Ignoring CTCP flood from " + From + " (" + Address + ")");
     session.CtcpFlood().Flag(From, tick);
     return false;

@@ -155,6 +155,22 @@ TEST(WildMatch, AgreesWithTheLeftToRightReadingOnRandomInputs) {
                    });
 }
 
+// An escaped text is matched by itself, whatever bytes it holds, and by nothing longer or
+// shorter; a lone "*" or "%" no longer matches everything.
+TEST(EscapeWild, MatchesExactlyTheText) {
+    EXPECT_FALSE(WildMatch(escapeWild("*"), "somewhere.example"));
+    EXPECT_FALSE(WildMatch(escapeWild("%"), "x"));
+    EXPECT_EQ(escapeWild("a*b?c%d\\e\xAC"), "a\\*b\\?c\\%d\\\\e\\\xAC");
+    forRandomPairs(174, "aB *?%\\\xAC\xC2", "x", [](const std::string& text, const std::string&) {
+        const std::string pattern = escapeWild(text);
+        EXPECT_TRUE(WildMatch(pattern, text)) << "text \"" << text << '"';
+        EXPECT_FALSE(WildMatch(pattern, text + "a")) << "text \"" << text << '"';
+        EXPECT_FALSE(WildMatch(pattern, "a" + text)) << "text \"" << text << '"';
+        EXPECT_TRUE(WildMatch(pattern, toUpperAscii(text))) << "text \"" << text << '"';
+        return !testing::Test::HasFailure();
+    });
+}
+
 struct RequiredCase {
     const char* pattern;
     const char* required;

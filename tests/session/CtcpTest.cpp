@@ -1,5 +1,6 @@
 #include "SessionFixture.h"
 #include "base/AsciiCase.h"
+#include "config/IniFile.h"
 #include "ui/TChildForm.h"
 
 #include <algorithm>
@@ -130,6 +131,35 @@ TEST_F(CtcpTest, TenRequestsAreAnsweredAndTheEleventhIgnoresTheFlooder) {
     EXPECT_EQ(events.take(), Lines{});
     EXPECT_EQ(queued(), Lines{});
     EXPECT_EQ(shown(), Lines{});
+}
+
+// A host is the sender's to choose: its mask characters must not make the automatic entry
+// cover other users, let alone everyone, and it is saved that way in the profile.
+TEST_F(CtcpTest, AFloodFromAWildcardHostIgnoresThatHostOnly) {
+    const std::vector<std::pair<std::string, std::string>> hosts = {
+        {"*", "*!*@\\*"},
+        {"*.*", "*!*@\\*.\\*"},
+        {"%", "*!*@\\%"},
+        {"?\\", "*!*@\\?\\\\"},
+    };
+    for (const auto& [host, mask] : hosts) {
+        writeProfile("");
+        logIn();
+        for (int i = 0; i < 12; ++i)
+            request("VERSION", "f!u@" + host);
+        EXPECT_EQ(session->UserLists(UserListKind::Ignore).Masks(), Lines{mask}) << host;
+        EXPECT_TRUE(session->IsIgnored("f", "u@" + host)) << host;
+        EXPECT_FALSE(session->IsIgnored("bob", "u@bob.host")) << host;
+        EXPECT_FALSE(session->IsIgnored("f", "u@x")) << host;
+        queued();
+        events.take();
+        request("VERSION");
+        EXPECT_EQ(events.take(), (Lines{"ON CTCPREQUEST bob|u@bob.host||VERSION ",
+                                        "CTCP VERSION bob|u@bob.host||"}))
+            << host;
+        session.reset();
+        EXPECT_EQ(IniFile(profile).readString("Ignore", "1"), mask) << host;
+    }
 }
 
 TEST_F(CtcpTest, AQuietSpellRestartsTheCountAndAHaltedFloodIsDroppedEachTime) {
