@@ -1,8 +1,9 @@
 #pragma once
 
+#include "base/TextError.h"
+
 #include <cstddef>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,9 +12,9 @@ namespace kelrin {
 
 // A failure that aborts the command line it happened in (a file that cannot be read); the
 // text is shown as an error line.
-class CommandError : public std::runtime_error {
+class CommandError : public TextError {
 public:
-    using std::runtime_error::runtime_error;
+    using TextError::TextError;
 };
 
 // A file named in a command line. A name that holds literal text came from outside the

@@ -1,6 +1,7 @@
 // What a line does once it is expanded: a built-in command, an alias, a command for the
 // server, or text said to the window.
 #include "base/AsciiCase.h"
+#include "base/TextError.h"
 #include "display/CustomConsole.h"
 #include "interpreter/TInterpreter.h"
 #include "session/TServerForm.h"
@@ -46,7 +47,7 @@ void TInterpreter::runCommand(TVarInfo& info, const TCommandHandler& handler,
         handler(info, word, params);
     } catch (const std::exception& error) {
         if (session.alive())
-            m_session.ShowError(error.what());
+            m_session.ShowError(errorText(error));
     }
 }
 

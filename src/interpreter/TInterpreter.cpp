@@ -1,5 +1,6 @@
 #include "interpreter/TInterpreter.h"
 
+#include "base/TextError.h"
 #include "interpreter/BuiltinCommands.h"
 #include "interpreter/ContextHost.h"
 #include "interpreter/PopupParams.h"
@@ -95,7 +96,7 @@ void TInterpreter::executeLine(std::string_view window, const CommandText& line,
         info.Window = ContextWindow(m_session, window);
         dispatch(window, info, expansion.line);
     } catch (const CommandError& error) {
-        m_session.ShowError(error.what());
+        m_session.ShowError(errorText(error));
     }
 }
 
@@ -123,7 +124,7 @@ void TInterpreter::ExecuteWithParams(std::string_view paramsGiven, std::string_v
             if (!expansion.halt && session.alive())
                 Execute(window, expansion.line, false, connection);
         } catch (const CommandError& error) {
-            m_session.ShowError(error.what());
+            m_session.ShowError(errorText(error));
         }
         start = end + 1;
     }
@@ -146,7 +147,7 @@ bool TInterpreter::ExecuteEvent(const EventCommand& command) {
         expansion = ExpandIdentifiers(*this, line, VarInfo(command.Window, connection),
                                       command.Identifiers);
     } catch (const CommandError& error) {
-        m_session.ShowError(error.what());
+        m_session.ShowError(errorText(error));
         return false;
     }
     if (expansion.halt || !session.alive())

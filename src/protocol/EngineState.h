@@ -14,11 +14,13 @@ class TZeZI;
 struct EngineState {
     TSessionState state = TSessionState::ssDisconnected;
     std::string currentNick;
+    std::string nickSent; // by the last NICK line written
     std::string serverName;
     std::string lastCommand;
     int attemptNo = 0;
     bool altNickSent = false;
     OutgoingQueue sendQueue;
+    OutgoingQueue automaticQueue; // sent only while sendQueue is empty
 };
 
 // What a handler of a received line works with: the engine, whose events it raises and whose

@@ -1,17 +1,17 @@
 #pragma once
 
+#include "base/TextError.h"
 #include "protocol/ParsedLine.h"
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace kelrin {
 
 // A reply field that should hold a number but does not.
-class ConversionError : public std::runtime_error {
+class ConversionError : public TextError {
 public:
-    using std::runtime_error::runtime_error;
+    using TextError::TextError;
 };
 
 // The text of an idle reply (":srv 317 me <nick> <seconds> <sign-on> :seconds idle"):

@@ -27,10 +27,14 @@ void otherNumeric(LineContext& c, const ParsedLine& line) {
     fireEvent(c.engine.OnNumeric, line.number(), content(line), line.nick(), line.address());
 }
 
+// A welcome without a target (or whose first word is already its text) leaves the client
+// the nick it asked for.
 void welcome(LineContext& c, const ParsedLine& line) {
-    c.kept.currentNick = line.word(0);
+    const std::string_view target = line.word(0);
+    const bool targeted = !target.empty() && target.front() != ':';
+    c.kept.currentNick = targeted ? text(target) : c.kept.nickSent;
     c.kept.serverName = line.address();
-    fireEvent(c.engine.OnServerMsg, content(line));
+    fireEvent(c.engine.OnServerMsg, text(line.restAfter(targeted ? 1 : 0)));
     c.kept.state = TSessionState::ssLoggedIn;
     fireEvent(c.engine.OnLoggedIn, c.kept.serverName, c.kept.currentNick);
 }

@@ -1,5 +1,6 @@
 #include "protocol/TZeZI.h"
 
+#include "base/TextError.h"
 #include "protocol/Connector.h"
 #include "protocol/Ipv4Address.h"
 #include "protocol/SocketErrorText.h"
@@ -17,7 +18,7 @@ std::string currentErrorText(const char* unknown) {
     try {
         throw;
     } catch (const std::exception& error) {
-        return error.what();
+        return errorText(error);
     } catch (...) {
         return unknown;
     }
@@ -101,7 +102,7 @@ void TZeZI::connectionLost(const std::string& text) {
 void TZeZI::endOfConnection(bool emptyQueue) {
     m_kept.state = TSessionState::ssDisconnected;
     if (emptyQueue)
-        m_kept.sendQueue.clear();
+        ClearSendQueue();
     raise(OnDisConnect);
     m_kept.altNickSent = false;
 }

@@ -5,6 +5,8 @@
 #include "platform/Network.h"
 #include "platform/Reactor.h"
 #include "platform/TcpStream.h"
+#include "protocol/AutomaticBudget.h"
+#include "protocol/ComposeLine.h"
 #include "protocol/EngineEvents.h"
 #include "protocol/EngineState.h"
 #include "protocol/FireEvent.h"
@@ -58,7 +60,11 @@ public:
     int AttemptNo() const { return m_kept.attemptNo; }
     bool AltNickSent() const { return m_kept.altNickSent; }
     const std::deque<std::string>& SendQueue() const { return m_kept.sendQueue.lines(); }
-    void ClearSendQueue() { m_kept.sendQueue.clear(); }
+    const std::deque<std::string>& AutomaticQueue() const { return m_kept.automaticQueue.lines(); }
+    void ClearSendQueue() {
+        m_kept.sendQueue.clear();
+        m_kept.automaticQueue.clear();
+    }
     // The received line being handled, tags included; an empty line outside its handling.
     const ParsedLine& CurrentLine() const;
 
@@ -74,6 +80,18 @@ public:
     void ProcessLine(const std::string& Line);
 
     void SendLine(const std::string& Line, bool Queued);
+    // A line the client builds by itself from the command and parameters of their kinds;
+    // false, and nothing sent, when a parameter is not of its kind.
+    bool SendChecked(std::string_view Command, std::initializer_list<LineParam> Params,
+                     bool Queued);
+
+    // A line the client sends by itself in answer to others (a CTCP reply, a question about a
+    // new query's partner). It waits behind every line of the send queue, the answers of all
+    // senders share one AutomaticBudget, and what waits to be written never grows past
+    // kAutomaticRoom bytes because of them: an answer that does not fit is dropped.
+    static constexpr std::size_t kAutomaticRoom = 64 * 1024;
+    enum class AutoSend { Queued, Dropped, DroppedFirst };
+    AutoSend SendAutomatic(const std::string& Line);
     void Say(const std::string& Target, const std::string& Text);
     void Notice(const std::string& Target, const std::string& Text);
     void SendCTCP(const std::string& Target, const std::string& Command, const std::string& Args);
@@ -114,7 +132,9 @@ private:
     void connectionLost(const std::string& text);
     void endOfConnection(bool emptyQueue);
     void sendNow(const std::string& text);
+    void wrote(const std::string& line);
     bool overflows(std::size_t moreBytes) const;
+    std::size_t waitingBytes() const;
     void dropOverflow();
     void queueTick();
 
@@ -124,6 +144,7 @@ private:
     const ParsedLine* m_currentLine = nullptr;
     std::unique_ptr<Connector> m_connector;
     std::unique_ptr<Timer> m_sendTimer;
+    AutomaticBudget m_automaticBudget;
     int m_floodInterval = 500;
 };
 

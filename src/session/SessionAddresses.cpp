@@ -19,7 +19,7 @@ TClones TServerForm::CountClones(std::string_view address) const {
 // Everything may go while the loop runs: the session's token is checked before anything of
 // it is touched again.
 std::string TServerForm::LookupAddress(const std::string& nick) {
-    if (nick.find(' ') != std::string::npos)
+    if (!IsParamOfKind(ParamKind::Nick, nick))
         return {};
     if (std::optional<std::string> known = m_addresses.Find(nick))
         return *known;
@@ -27,7 +27,7 @@ std::string TServerForm::LookupAddress(const std::string& nick) {
         return {};
     const std::string pending = toUpperAscii(nick);
     m_data.PendingLookups.push_back(pending);
-    m_sock.SendLine("USERHOST " + nick, false);
+    m_sock.SendChecked("USERHOST", {{ParamKind::Nick, nick}}, false);
     const LifetimeGuard::Token token = m_guard.token();
     m_services.Loop.waitUntil([&] { return !token.alive() || m_addresses.Find(nick).has_value(); },
                               kLookupWaitMs);

@@ -74,7 +74,7 @@ void FSockLoggedIn(TServerForm& session, const std::string& ServerName,
     buttons.List = true;
     session.SetButtons(buttons);
     session.FSock().SendLine("ISIRCX", false);
-    session.FSock().SendLine("USERHOST " + session.MyNick(), false);
+    session.FSock().SendChecked("USERHOST", {{ParamKind::Nick, session.MyNick()}}, false);
     main.RefreshNotifyPanel(session);
     if (!data.ChannelToJoin.empty())
         session.FSock().Join(data.ChannelToJoin);

@@ -86,20 +86,29 @@ void nudge(TServerForm& session, const std::string& From, const std::string& Add
         query->Shake();
 }
 
+// The sender's nick and the echoed text are the sender's to choose: a reply that would carry
+// another target, a line end or a CTCP mark of theirs is not sent.
+void sendReply(TServerForm& session, const std::string& From, const std::string& name,
+               const std::string& text) {
+    if (text.find('\x01') != std::string::npos)
+        return;
+    session.SendAutomatic("NOTICE", {{ParamKind::Nick, From},
+                                     {ParamKind::Text, '\x01' + name + ' ' + text + '\x01'}});
+}
+
 void answer(TServerForm& session, const std::string& name, const std::string& From,
             const std::string& Address, const std::string& Request) {
     if (name == "NUDGE")
         return nudge(session, From, Address);
     if (name == "ACTION")
         return;
-    TZeZI& sock = session.FSock();
     if (name == "VERSION") {
-        sock.SendCTCPReply(From, name, sock.CTCPInfo.Version);
+        sendReply(session, From, name, session.FSock().CTCPInfo.Version);
         return showRequest(session, name, From, Address);
     }
     showRequest(session, name, From, Address);
     if (const std::optional<std::string> text = replyText(session, name, Request))
-        sock.SendCTCPReply(From, name, *text);
+        sendReply(session, From, name, *text);
 }
 
 // A first word that is not a whole number (or whose lag would not fit) has no lag.

@@ -35,7 +35,7 @@ void setDCCAddress(TServerForm& session) {
     const DCCSettings& dcc = session.Settings().DCC;
     if (dcc.LookupMethod == 1) {
         data.WhoLookupPending = true;
-        sock.SendLine("WHO " + sock.CurrentNick(), false);
+        sock.SendChecked("WHO", {{ParamKind::Nick, sock.CurrentNick()}}, false);
         return;
     }
     if (dcc.LookupMethod == 0)
@@ -70,8 +70,10 @@ void LoginCompletion(TServerForm& session) {
     data.OfflineNoticesQuiet = true;
     ConnectionSettings main;
     main.load(IniFile(session.Profile()));
-    session.FSock().SendLine("MODE " + session.FSock().CurrentNick() + " " + initialModes(main),
-                             false);
+    session.FSock().SendChecked(
+        "MODE",
+        {{ParamKind::Nick, session.FSock().CurrentNick()}, {ParamKind::Word, initialModes(main)}},
+        false);
     if (settings.Identity.DefLastServer)
         rememberServer(session);
     setDCCAddress(session);

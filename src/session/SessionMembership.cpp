@@ -36,7 +36,7 @@ void showJoin(TServerForm& session, TChildForm& window, const std::string& nick,
 void ownJoin(TServerForm& session, const std::string& Address, const std::string& Channel) {
     session.Data().JoinFromList = false;
     session.AddRecentChannel(Channel);
-    session.FSock().SendLine("MODE " + Channel, false);
+    session.FSock().SendChecked("MODE", {{ParamKind::Channel, Channel}}, false);
     TChildForm* window = session.ChildWindow(Channel, {}, true);
     if (!window)
         return;
@@ -53,7 +53,11 @@ void autoOp(TServerForm& session, const TChildForm& window, const std::string& n
             const std::string& address) {
     if (holdsOps(window) && session.Settings().AutoOp.Enabled &&
         session.UserLists(UserListKind::AutoOp).Matches(nick + "!" + address))
-        session.FSock().SendLine("MODE " + window.WindowName() + " +o " + nick, false);
+        session.FSock().SendChecked("MODE",
+                                    {{ParamKind::Channel, window.WindowName()},
+                                     {ParamKind::Word, "+o"},
+                                     {ParamKind::Nick, nick}},
+                                    false);
 }
 
 } // namespace

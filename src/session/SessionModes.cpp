@@ -84,7 +84,11 @@ void protect(TServerForm& session, const TChildForm& window, const std::string& 
         return;
     const std::string text = protectedText(session, window, nick);
     if (session.UserLists(UserListKind::Protect).Matches(text))
-        session.FSock().SendLine("MODE " + window.WindowName() + " +o " + nick, false);
+        session.FSock().SendChecked("MODE",
+                                    {{ParamKind::Channel, window.WindowName()},
+                                     {ParamKind::Word, "+o"},
+                                     {ParamKind::Nick, nick}},
+                                    false);
 }
 
 void opEvents(TServerForm& session, const TChildForm& window, const ModeStep& step,

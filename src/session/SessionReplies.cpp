@@ -40,8 +40,13 @@ void askChannelKey(TServerForm& session) {
     const LifetimeGuard::Token token = session.Token();
     const std::optional<std::string> key = session.Services().Prompts.AskText(
         "Enter password", "This channel requires a password to join (+k):", {});
-    if (key && token.alive())
-        session.FSock().SendLine("JOIN " + channel + " " + *key, true);
+    if (!key || !token.alive())
+        return;
+    if (key->empty())
+        session.FSock().SendChecked("JOIN", {{ParamKind::Channel, channel}}, true);
+    else
+        session.FSock().SendChecked("JOIN",
+                                    {{ParamKind::Channel, channel}, {ParamKind::Word, *key}}, true);
 }
 
 } // namespace

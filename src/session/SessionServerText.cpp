@@ -41,7 +41,8 @@ void answerPassRequest(TServerForm& session, const std::string& text) {
     session.ShowStatus(text);
     session.ShowStatus("(Attempting to do this for you...)");
     const std::size_t at = text.find(kQuotePass) + kQuotePass.size() + 1;
-    session.FSock().SendLine("PASS " + (at < text.size() ? text.substr(at) : std::string()), true);
+    const std::string code = at < text.size() ? text.substr(at) : std::string();
+    session.FSock().SendChecked("PASS", {{ParamKind::Word, code}}, true);
 }
 
 void showPingPong(TServerForm& session) {

@@ -43,7 +43,7 @@ TChildForm* TServerForm::ChildWindow(const std::string& Name, const std::string&
         return OpenWindow(Name, TWindowKind::wtChannel);
     TChildForm* query = OpenWindow(Name + "!" + Address, TWindowKind::wtQuery);
     if (m_settings.Misc.WhoisOnMsg)
-        m_sock.SendLine("WHOIS " + Name, true);
+        SendAutomatic("WHOIS", {{ParamKind::Nick, Name}});
     return query;
 }
 

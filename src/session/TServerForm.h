@@ -108,6 +108,11 @@ public:
     // Offers a happening to the events file; false when an entry halted it.
     bool FireEvent(std::string_view event, const EventValues& values = {});
 
+    // A line the session sends by itself in answer to others, through the engine's automatic
+    // queue; nothing when a parameter is not of its kind. The first answer dropped over the
+    // budget says so in the server window.
+    void SendAutomatic(std::string_view command, std::initializer_list<LineParam> params);
+
     // The address list.
     void NoteAddress(std::string_view nick, std::string_view address);
     TClones CountClones(std::string_view address) const;

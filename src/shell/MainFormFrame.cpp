@@ -103,12 +103,12 @@ void TMainForm::PrintActiveWindow() {
 
 void TMainForm::LinkServerVersion(const std::string& name) {
     if (TServerForm* server = ActiveServer())
-        server->FSock().SendLine("VERSION " + name, true);
+        server->FSock().SendChecked("VERSION", {{ParamKind::Word, name}}, true);
 }
 
 void TMainForm::LinkServerMotd(const std::string& name) {
     if (TServerForm* server = ActiveServer())
-        server->FSock().SendLine("MOTD " + name, false);
+        server->FSock().SendChecked("MOTD", {{ParamKind::Word, name}}, false);
 }
 
 // The name comes from the network, so the line is run without evaluation.

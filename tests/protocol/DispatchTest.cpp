@@ -335,6 +335,40 @@ TEST_F(LineEventsTest, WelcomeSetsNickServerAndStateBeforeLoggedIn) {
     EXPECT_EQ(seen, "me|irc.example.net|2");
 }
 
+// A welcome that names no target leaves the client the nick it last asked for, never an
+// empty one or the first word of the text.
+TEST_F(LineEventsTest, WelcomeWithoutATargetKeepsTheNickSent) {
+    struct Case {
+        bool refused;
+        std::string line;
+        std::string nick;
+        Events events;
+    };
+    const std::vector<Case> cases = {
+        {false, ":srv 001", "me", {"OnServerMsg()", "OnLoggedIn(srv|me)"}},
+        {false,
+         ":srv 001 :Welcome to IRC",
+         "me",
+         {"OnServerMsg(:Welcome to IRC)", "OnLoggedIn(srv|me)"}},
+        {true, ":srv 001", "me_", {"OnServerMsg()", "OnLoggedIn(srv|me_)"}},
+        {true,
+         ":srv 001 other :Welcome",
+         "other",
+         {"OnServerMsg(:Welcome)", "OnLoggedIn(srv|other)"}},
+    };
+    for (const Case& c : cases) {
+        engine.Disconnect();
+        connectEngine();
+        if (c.refused)
+            refuseNick();
+        recorder.recordLineEvents = false;
+        engine.ProcessLine(c.line);
+        recorder.recordLineEvents = true;
+        EXPECT_EQ(engine.CurrentNick(), c.nick) << c.line;
+        EXPECT_EQ(events(), c.events) << c.line;
+    }
+}
+
 TEST_F(LineEventsTest, OwnNickChangeUpdatesCurrentNickBeforeOnNick) {
     connectEngine();
     welcomeAs("a");

@@ -9,6 +9,8 @@
 namespace kelrin::test {
 namespace {
 
+using namespace std::string_literals;
+
 const std::string kTooLong =
     "The server sent more than 1 MiB without a line end; connection closed";
 
@@ -70,12 +72,15 @@ TEST_F(ReaderTest, ErrorWhileHandlingALineDropsItAndReadingGoesOn) {
                      ":a!u JOIN #x\r\n"
                      ":a!u PRIVMSG #x :other\r\n"
                      ":srv 317 me bob 42 soon :seconds idle\r\n"
+                     ":srv 317 me bob 42 so\0on :seconds idle\r\n"s
                      ":a!u QUIT :still read\r\n");
-    EXPECT_EQ(events(),
-              (Events{"OnServerError(handler failed: on two lines)", "OnServerError(join failed)",
-                      "OnServerError(Unknown error while handling a line from the server)",
-                      "OnServerError('soon' is not a valid sign-on time in the idle reply for bob)",
-                      "OnQuit(a|u|still read)"}));
+    EXPECT_EQ(
+        events(),
+        (Events{"OnServerError(handler failed: on two lines)", "OnServerError(join failed)",
+                "OnServerError(Unknown error while handling a line from the server)",
+                "OnServerError('soon' is not a valid sign-on time in the idle reply for bob)",
+                "OnServerError('so\0on' is not a valid sign-on time in the idle reply for bob)"s,
+                "OnQuit(a|u|still read)"}));
     EXPECT_EQ(engine.State(), TSessionState::ssRegistering);
 }
 

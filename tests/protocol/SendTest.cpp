@@ -85,7 +85,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "PRIVMSG #a :one", false},
         ComposeCase{"QueuedLineEndsAtABareCarriageReturn",
                     [](TZeZI& e) { e.SendCTCPReply("bob", "PING", "1\rQUIT"); },
-                    "NOTICE bob :\1PING 1", true}),
+                    "NOTICE bob :\1PING 1", true},
+        ComposeCase{"LineEndsAtANul",
+                    [](TZeZI& e) { e.SendLine(std::string("PRIVMSG #a :x\0QUIT", 17), false); },
+                    "PRIVMSG #a :x", false},
+        ComposeCase{"QueuedLineEndsAtANul", [](TZeZI& e) { e.Say("#a", std::string("x\0y", 3)); },
+                    "PRIVMSG #a :x", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SendTest, PartOvertakesQueuedMessages) {

@@ -162,6 +162,33 @@ TEST_F(CtcpTest, AFloodFromAWildcardHostIgnoresThatHostOnly) {
     }
 }
 
+// A flood spread over many nicks passes every per-nick guard. The automatic answers to all
+// of them share one budget, the rest are dropped with one line, and the user's own lines go
+// before the answers still queued: the user is heard at once and the connection stays up.
+TEST_F(CtcpTest, AFloodSpreadOverManyNicksNeitherHoldsUpTheUserNorEndsTheConnection) {
+    writeProfile(kReplies);
+    join("#a", "@me");
+    for (int i = 0; i < 200; ++i)
+        request("VERSION", "v" + std::to_string(i) + "!u@flood.example");
+    const std::string payload(400, 'p');
+    for (int i = 0; i < 20000; ++i)
+        request("PING " + payload, "p" + std::to_string(i) + "!u@flood.example");
+    session->Interpreter().Execute("#a", "/msg #a still here", false);
+    reactor.advance(1000);
+    EXPECT_EQ(sent(),
+              (Lines{"PRIVMSG #a :still here", "NOTICE v0 :\x01VERSION Kelrin test 1\x01"}));
+    EXPECT_EQ(matching(shown(), "automatic"),
+              Lines{"12 clStatus More than 10 automatic replies within 10 seconds: the rest are "
+                    "dropped"});
+    EXPECT_EQ(matching(queued(), "NOTICE").size(), 9u);
+    EXPECT_EQ(session->FSock().State(), TSessionState::ssLoggedIn);
+    EXPECT_FALSE(stream->closedByClient());
+
+    // The budget is for a window of time: later requests are answered again.
+    request("VERSION", "late!u@late.example");
+    EXPECT_EQ(queued(), Lines{"NOTICE late :\x01VERSION Kelrin test 1\x01"});
+}
+
 TEST_F(CtcpTest, AQuietSpellRestartsTheCountAndAHaltedFloodIsDroppedEachTime) {
     logIn();
     for (int i = 0; i < 10; ++i)
