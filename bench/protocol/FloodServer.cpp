@@ -29,7 +29,10 @@ void drain(int client) {
 } // namespace
 
 FloodServer::FloodServer(std::string payload)
-    : m_payload(std::move(payload)) {
+    : FloodServer(std::vector<Piece>{{std::move(payload), 1}}) {}
+
+FloodServer::FloodServer(std::vector<Piece> pieces)
+    : m_pieces(std::move(pieces)) {
     m_listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address = loopback(0);
     socklen_t length = sizeof address;
@@ -76,18 +79,27 @@ void FloodServer::run() {
 void FloodServer::sendAll(int client) {
     m_firstByte = std::chrono::steady_clock::now();
     m_started.store(true);
+    for (const Piece& piece : m_pieces) {
+        for (std::size_t i = 0; i < piece.times; ++i) {
+            if (!sendPiece(client, piece.bytes)) {
+                m_failed.store(true);
+                return;
+            }
+        }
+    }
+}
+
+bool FloodServer::sendPiece(int client, const std::string& bytes) {
     std::size_t sent = 0;
-    while (sent < m_payload.size()) {
-        const ssize_t count =
-            send(client, m_payload.data() + sent, m_payload.size() - sent, MSG_NOSIGNAL);
+    while (sent < bytes.size()) {
+        const ssize_t count = send(client, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
         if (count < 0 && errno == EINTR)
             continue;
-        if (count <= 0) {
-            m_failed.store(true);
-            return;
-        }
+        if (count <= 0)
+            return false;
         sent += static_cast<std::size_t>(count);
     }
+    return true;
 }
 
 } // namespace kelrin::bench

@@ -6,15 +6,23 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace kelrin::bench {
 
 // A server on a loopback port, on its own thread with plain sockets, that sends a prepared
 // block of bytes to the first client as fast as the socket takes them and reads (and drops)
-// whatever the client sends.
+// whatever the client sends. A payload too big to hold is given as pieces, each sent the
+// number of times it says.
 class FloodServer {
 public:
+    struct Piece {
+        std::string bytes;
+        std::size_t times = 1;
+    };
+
     explicit FloodServer(std::string payload);
+    explicit FloodServer(std::vector<Piece> pieces);
     ~FloodServer();
     FloodServer(const FloodServer&) = delete;
     FloodServer& operator=(const FloodServer&) = delete;
@@ -29,8 +37,9 @@ public:
 private:
     void run();
     void sendAll(int client);
+    bool sendPiece(int client, const std::string& bytes);
 
-    std::string m_payload;
+    std::vector<Piece> m_pieces;
     int m_listener = -1;
     std::mutex m_clientMutex;
     int m_client = -1; // guarded by m_clientMutex

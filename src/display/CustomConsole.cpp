@@ -50,6 +50,7 @@ void TCustomConsole::addOneLine(int bmp, TColor fg, std::string_view text) {
     const bool follow = m_pos == MaxPos() && !m_selecting;
     m_entries.push_back(parseLine(bmp, fg, text));
     m_entryBytes += text.size();
+    m_rawBytes += m_entries.back().footprint();
     m_lastLine.assign(text);
     layoutRaw(RawLineCount() - 1);
     trim(follow);
@@ -76,17 +77,17 @@ StoredLine TCustomConsole::parseLine(int bmp, TColor fg, std::string_view text) 
 
 // A raw line past MaxBuffer leaves the display but stays in Lines. While the view is not
 // following new text, that waits so nothing moves under the user, up to kScrolledBackLines
-// more; past it the oldest go anyway and Pos moves with them, keeping the view on its text.
+// more; past it, or past kRawByteLimit, the oldest go anyway and Pos moves with them,
+// keeping the view on its text.
 void TCustomConsole::trim(bool follow) {
-    if (m_maxBuffer > 0) {
-        const std::size_t keep =
-            static_cast<std::size_t>(m_maxBuffer) + (follow ? 0 : kScrolledBackLines);
-        int removed = 0;
-        while (RawLineCount() > keep)
-            removed += dropOldestRaw();
-        if (!follow)
-            m_pos = std::max(0, m_pos - removed);
-    }
+    const std::size_t keep =
+        m_maxBuffer > 0 ? static_cast<std::size_t>(m_maxBuffer) + (follow ? 0 : kScrolledBackLines)
+                        : RawLineCount();
+    int removed = 0;
+    while (RawLineCount() > keep || (RawLineCount() > 1 && m_rawBytes > kRawByteLimit))
+        removed += dropOldestRaw();
+    if (!follow)
+        m_pos = std::max(0, m_pos - removed);
     trimLines();
 }
 
@@ -98,6 +99,7 @@ int TCustomConsole::dropOldestRaw() {
         m_draw.pop_front();
         ++removed;
     }
+    m_rawBytes -= m_entries[m_linesOnly].footprint();
     m_entries[m_linesOnly].dropDisplay();
     ++m_linesOnly;
     if (!m_wideWidths.empty())
@@ -118,6 +120,7 @@ void TCustomConsole::Clear() {
     for (std::size_t i = m_linesOnly; i < m_entries.size(); ++i)
         m_entries[i].dropDisplay();
     m_linesOnly = m_entries.size();
+    m_rawBytes = 0;
     m_draw.clear();
     m_wideWidths.clear();
     m_pos = 0;
@@ -129,6 +132,7 @@ void TCustomConsole::ClearAll() {
     m_firstSeq += static_cast<std::uint32_t>(m_entries.size());
     m_entries.clear();
     m_entryBytes = 0;
+    m_rawBytes = 0;
     m_linesOnly = 0;
     m_draw.clear();
     m_wideWidths.clear();

@@ -84,8 +84,12 @@ public:
     void FontsChanged();
 
     // Raw lines kept; 0 or less keeps all. While the user is scrolled back or selecting,
-    // trimming waits, but past kScrolledBackLines more the oldest go even then.
+    // trimming waits, but past kScrolledBackLines more the oldest go even then. Whatever the
+    // count, the raw lines hold at most kRawByteLimit bytes of runs and text (the newest line
+    // always stays): long lines cost memory that a count of lines does not see.
     static constexpr std::size_t kScrolledBackLines = 10000;
+    static constexpr std::size_t kRawByteLimit = std::size_t{4} << 20;
+    std::size_t RawBytes() const { return m_rawBytes; }
     int MaxBuffer() const { return m_maxBuffer; }
     void SetMaxBuffer(int lines) { m_maxBuffer = lines; }
     bool TimeStamps() const { return m_timeStamps; }
@@ -258,6 +262,7 @@ private:
     std::size_t m_linesOnly = 0;      // leading entries that Clear removed from display
     std::uint32_t m_firstSeq = 0;     // sequence number of m_entries.front()
     std::size_t m_entryBytes = 0;     // the bytes of every entry
+    std::size_t m_rawBytes = 0;       // the footprints of the raw lines
     std::deque<DrawRecord> m_draw;
     // Widths of runs too wide for their record, by sequence number << 32 | run.
     mutable std::unordered_map<std::uint64_t, int> m_wideWidths;

@@ -120,6 +120,15 @@ void StoredLine::replaceBackground(TColor from, TColor to) {
     }
 }
 
+std::size_t StoredLine::footprint() const {
+    if (!m_data)
+        return 0;
+    const Header h = header();
+    return (kHeaderWords + h.partCount * kPartWords + h.fgCount + h.bgCount +
+            (h.bytesSize + 3) / 4) *
+           sizeof(std::uint32_t);
+}
+
 void StoredLine::dropDisplay() {
     if (!m_data)
         return;

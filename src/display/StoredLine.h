@@ -65,6 +65,8 @@ public:
     void replaceBackground(TColor from, TColor to);
     // Keeps only the bytes: the line stays in Lines but is no longer displayed.
     void dropDisplay();
+    // The bytes its allocation holds.
+    std::size_t footprint() const;
 
 private:
     friend class StoredLineBuilder;

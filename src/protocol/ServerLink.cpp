@@ -211,18 +211,10 @@ void ServerLink::handshakeTimedOut() {
 void ServerLink::readLines(std::string_view bytes) {
     m_reader.append(bytes);
     std::string line;
-    for (;;) {
-        switch (m_reader.next(line)) {
-        case LineReader::Result::Line:
-            m_listener.linkLine(*this, line);
-            if (m_phase != Phase::Established)
-                return;
-            break;
-        case LineReader::Result::NeedMore:
+    while (m_reader.next(line) == LineReader::Result::Line) {
+        m_listener.linkLine(*this, line);
+        if (m_phase != Phase::Established)
             return;
-        case LineReader::Result::TooLong:
-            return lose("The server sent more than 1 MiB without a line end; connection closed");
-        }
     }
 }
 

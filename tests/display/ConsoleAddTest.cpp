@@ -149,12 +149,43 @@ TEST_F(ConsoleTest, LinesHaveAByteBudgetThatNeverTakesDisplayedLines) {
         console.AddFg(kDefaultFg, kib);
     EXPECT_EQ(console.LineCount(), fit);
 
+    // Without MaxBuffer the displayed lines are bounded by their own bytes, and Lines
+    // still keeps every one of them.
     TCustomConsole unlimited{reactor, measurer};
     unlimited.SetMaxBuffer(0);
     for (std::size_t i = 0; i < fit + 10; ++i)
         unlimited.AddFg(kDefaultFg, kib);
-    EXPECT_EQ(unlimited.RawLineCount(), fit + 10);
-    EXPECT_EQ(unlimited.LineCount(), fit + 10);
+    const std::size_t perLine = unlimited.RawBytes() / unlimited.RawLineCount();
+    EXPECT_EQ(unlimited.RawLineCount(), TCustomConsole::kRawByteLimit / perLine);
+    EXPECT_EQ(unlimited.LineCount(), fit);
+}
+
+// Long lines of many runs cost far more than their count says: the displayed lines keep
+// within their byte bound whatever MaxBuffer allows, scrolled back or not, and the newest
+// line stays even when it alone is over it.
+TEST_F(ConsoleTest, DisplayedLinesAreBoundedByBytesAsWellAsByCount) {
+    std::string words;
+    for (int i = 0; i < 8000; ++i)
+        words += "w ";
+    for (const int maxBuffer : {0, 10000}) {
+        TCustomConsole bounded{reactor, measurer};
+        bounded.SetMaxBuffer(maxBuffer);
+        bounded.AddFg(kDefaultFg, "first");
+        bounded.ScrollLinesUp(1);
+        for (int i = 0; i < 200; ++i)
+            bounded.AddFg(kDefaultFg, std::to_string(i) + " " + words);
+        EXPECT_LE(bounded.RawBytes(), TCustomConsole::kRawByteLimit) << maxBuffer;
+        EXPECT_LT(bounded.RawLineCount(), 200u) << maxBuffer;
+        EXPECT_EQ(bounded.Lines(bounded.LineCount() - 1).substr(0, 4), "199 ") << maxBuffer;
+        EXPECT_EQ(bounded.LineCount(), 201u) << maxBuffer;
+    }
+    console.SetMaxBuffer(0);
+    const std::string huge(TCustomConsole::kRawByteLimit, 'h');
+    console.AddFg(kDefaultFg, "before");
+    console.AddFg(kDefaultFg, huge);
+    EXPECT_EQ(console.RawLineCount(), 1u);
+    EXPECT_GT(console.RawBytes(), TCustomConsole::kRawByteLimit);
+    EXPECT_EQ(console.Lines(console.LineCount() - 1).size(), huge.size());
 }
 
 TEST_F(ConsoleTest, TrimmingWaitsWhileSelecting) {

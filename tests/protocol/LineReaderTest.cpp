@@ -43,32 +43,45 @@ INSTANTIATE_TEST_SUITE_P(Chunks, LineReaderTest,
                                          ReadCase{"NoLineEndYet", {"abc"}, {}, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LineReaderLimit, LineOfTheLimitPassesAndOneByteMoreIsRefused) {
-    LineReader reader(8);
-    std::string line;
-    reader.append("12345678\n");
-    EXPECT_EQ(reader.next(line), LineReader::Result::Line);
-    EXPECT_EQ(line, "12345678");
-    reader.append("abcdefgh\r");
-    EXPECT_EQ(reader.next(line), LineReader::Result::NeedMore);
-    reader.append("\n");
-    EXPECT_EQ(reader.next(line), LineReader::Result::Line);
-    EXPECT_EQ(line, "abcdefgh");
+struct CutCase {
+    const char* name;
+    std::vector<std::string> chunks;
+    std::vector<std::string> lines;
+};
 
-    reader.append("1234567");
-    EXPECT_EQ(reader.next(line), LineReader::Result::NeedMore);
-    reader.append("89");
-    EXPECT_EQ(reader.next(line), LineReader::Result::TooLong);
+// With a limit of 12 bytes a line keeps 6 and the mark " [cut]"; the rest of it is skipped
+// as it arrives, and the next line is read as usual.
+class LineReaderLimitTest : public testing::TestWithParam<CutCase> {};
+
+TEST_P(LineReaderLimitTest, CutsLongLinesAndReadsOn) {
+    LineReader reader(12);
+    std::vector<std::string> lines;
+    std::string line;
+    for (const std::string& chunk : GetParam().chunks) {
+        reader.append(chunk);
+        while (reader.next(line) == LineReader::Result::Line)
+            lines.push_back(line);
+        EXPECT_LE(reader.pending(), 14u);
+    }
+    EXPECT_EQ(lines, GetParam().lines);
 }
 
-TEST(LineReaderLimit, LongLineIsRefusedEvenWhenItsLineEndArrivedWithIt) {
-    LineReader reader(8);
-    std::string line;
-    reader.append("ok\n12345678x\r\nlater\n");
-    EXPECT_EQ(reader.next(line), LineReader::Result::Line);
-    EXPECT_EQ(line, "ok");
-    EXPECT_EQ(reader.next(line), LineReader::Result::TooLong);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Limit, LineReaderLimitTest,
+    testing::Values(
+        CutCase{"LineOfTheLimitIsWhole", {"123456789012\r\n"}, {"123456789012"}},
+        CutCase{"CrOfALineOfTheLimitMayComeLater", {"abcdefghijkl\r", "\n"}, {"abcdefghijkl"}},
+        CutCase{"OneByteMoreIsCut", {"1234567890123\r\nnext\n"}, {"123456 [cut]", "next"}},
+        CutCase{"TheRestIsSkippedAsItArrives",
+                {"1234567890123", std::string(100, 'x'), std::string(100, 'y'), "\nnext\n"},
+                {"123456 [cut]", "next"}},
+        CutCase{"ACutNeverSplitsACharacter",
+                {"12345\xC3\xA9" + std::string(20, 'x') + "\n"},
+                {"12345 [cut]"}},
+        CutCase{"EveryLongLineIsCut",
+                {std::string(13, 'a') + "\n" + std::string(30, 'b') + "\n"},
+                {"aaaaaa [cut]", "bbbbbb [cut]"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace kelrin

@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "protocol/LineReader.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,11 @@ namespace {
 const std::string kOverflow =
     "OnServerError(More than 4 MiB of outgoing data is waiting to be sent; connection closed)";
 
-// Each answer is "PONG :" + token + CR LF: 512 KiB and 8 bytes, so seven fit in 4 MiB.
-const std::string kPing = "PING :" + std::string(512 * 1024, 't');
-constexpr std::size_t kPongBytes = 512 * 1024 + 8;
+// The longest PING a server can send, whose answer "PONG :" + token + CR LF is that long and
+// 2 bytes: 255 of them fit in 4 MiB.
+const std::string kPing = "PING :" + std::string(LineReader::kMaxLine - 6, 't');
+constexpr std::size_t kPongBytes = LineReader::kMaxLine + 2;
+constexpr int kPongsThatFit = 255;
 
 class OutgoingBoundTest : public EngineFixture {
 protected:
@@ -30,30 +33,30 @@ protected:
 TEST_F(OutgoingBoundTest, ServerThatSendsButDoesNotReadLosesTheConnection) {
     MemoryTcpStream& stream = connectQuietly();
     stream.stopReading();
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < kPongsThatFit; ++i)
         stream.sendLine(kPing);
     EXPECT_EQ(events(), Events{});
-    EXPECT_EQ(stream.bytesToWrite(), 7 * kPongBytes);
+    EXPECT_EQ(stream.bytesToWrite(), kPongsThatFit * kPongBytes);
 
     stream.sendLine(kPing);
     EXPECT_EQ(events(), (Events{kOverflow, "OnDisConnect()"}));
     EXPECT_EQ(engine.State(), TSessionState::ssDisconnected);
     EXPECT_TRUE(stream.closedByClient());
-    EXPECT_EQ(stream.bytesToWrite(), 7 * kPongBytes);
+    EXPECT_EQ(stream.bytesToWrite(), kPongsThatFit * kPongBytes);
 }
 
 TEST_F(OutgoingBoundTest, WhatThePeerHasReadNoLongerCounts) {
     MemoryTcpStream& stream = connectQuietly();
     stream.stopReading();
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < kPongsThatFit; ++i)
         stream.sendLine(kPing);
     stream.resumeReading();
     stream.stopReading();
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < kPongsThatFit; ++i)
         stream.sendLine(kPing);
     EXPECT_EQ(events(), Events{});
     EXPECT_EQ(engine.State(), TSessionState::ssRegistering);
-    EXPECT_EQ(stream.written().size(), 7 * kPongBytes);
+    EXPECT_EQ(stream.written().size(), kPongsThatFit * kPongBytes);
 }
 
 TEST_F(OutgoingBoundTest, QueuedLinesCountTooAndTheQueueIsEmptied) {

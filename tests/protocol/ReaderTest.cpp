@@ -1,4 +1,5 @@
 #include "EngineFixture.h"
+#include "protocol/LineReader.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,6 @@ namespace kelrin::test {
 namespace {
 
 using namespace std::string_literals;
-
-const std::string kTooLong =
-    "The server sent more than 1 MiB without a line end; connection closed";
 
 class ReaderTest : public EngineFixture {
 protected:
@@ -28,31 +26,28 @@ TEST_F(ReaderTest, LinesArriveWholeWhateverTheChunks) {
               (std::vector<std::string>{"PONG :a", "PONG :b", "PONG :c"}));
 }
 
-TEST_F(ReaderTest, LineOfOneMebibyteIsReadButALongerOneClosesTheConnection) {
+// A line of a mebibyte, fed in pieces as a socket delivers it, reaches the handlers cut to
+// the limit with the mark; the rest of it is skipped and the connection goes on.
+TEST_F(ReaderTest, ALongLineIsCutAndTheConnectionGoesOn) {
     MemoryTcpStream& stream = connectEngine();
-    std::vector<std::size_t> lengths;
-    engine.OnRaw = [&](const std::string& line) { lengths.push_back(line.size()); };
-    const std::size_t mebibyte = 1024 * 1024;
-    stream.sendBytes(std::string(mebibyte, 'x') + "\r\n");
-    EXPECT_EQ(lengths, (std::vector<std::size_t>{mebibyte}));
-    events();
-
-    // Fed in pieces, as a socket delivers it: nothing happens until the limit is passed.
+    std::vector<std::string> raw;
+    engine.OnRaw = [&](const std::string& line) { raw.push_back(line); };
+    const std::string head = ":a!u PRIVMSG #x :";
+    stream.sendBytes(head);
     const std::string piece(64 * 1024, 'y');
-    for (std::size_t sent = 0; sent < mebibyte; sent += piece.size())
+    for (int i = 0; i < 16; ++i)
         stream.sendBytes(piece);
-    EXPECT_EQ(events(), Events{});
-    stream.sendBytes("y");
-    EXPECT_EQ(events(), (Events{"OnServerError(" + kTooLong + ")", "OnDisConnect()"}));
-    EXPECT_TRUE(stream.closedByClient());
-    EXPECT_EQ(lengths.size(), 1u);
-}
-
-TEST_F(ReaderTest, LongLineArrivingWithItsLineEndIsRefusedToo) {
-    MemoryTcpStream& stream = connectEngine();
-    stream.sendBytes("PING :a\r\n" + std::string(1024 * 1024 + 1, 'x') + "\r\nPING :b\r\n");
-    EXPECT_EQ(events(), (Events{"OnPing(:a)", "OnSend(PONG :a)", "OnCommand(PING|||:a)",
-                                "OnServerError(" + kTooLong + ")", "OnDisConnect()"}));
+    stream.sendBytes("\r\nPING :after\r\n");
+    const std::string cut =
+        head + std::string(LineReader::kMaxLine - head.size() - LineReader::kCutMark.size(), 'y') +
+        std::string(LineReader::kCutMark);
+    EXPECT_EQ(cut.size(), LineReader::kMaxLine);
+    EXPECT_EQ(raw, (std::vector<std::string>{cut, "PING :after"}));
+    EXPECT_EQ(events(),
+              (Events{"OnCommand(PRIVMSG|a|u|#x :" + cut.substr(head.size()) + ")",
+                      "OnPrivMsg(a|u|#x|" + cut.substr(head.size()) + ")", "OnPing(:after)",
+                      "OnSend(PONG :after)", "OnCommand(PING|||:after)"}));
+    EXPECT_EQ(engine.State(), TSessionState::ssRegistering);
 }
 
 TEST_F(ReaderTest, ErrorWhileHandlingALineDropsItAndReadingGoesOn) {

@@ -1,4 +1,5 @@
 #include "SessionFixture.h"
+#include "protocol/LineReader.h"
 #include "session/ChanOpsText.h"
 #include "ui/TChildForm.h"
 #include "ui/WindowKind.h"
@@ -21,6 +22,33 @@ TEST_F(MessagesTest, AChannelMessageIsShownInItsWindowAndOfferedFirst) {
               (Lines{"ON ANY bob|b@host|#a|hello there", "ON TEXT bob|b@host|#a|hello there",
                      "ON ANY |irc.test|#a|from the server", "ON TEXT |irc.test|#a|from the server",
                      "ON ANY bob|b@host|#new|elsewhere", "ON TEXT bob|b@host|#new|elsewhere"}));
+}
+
+// A server may send lines of a mebibyte, each word a run of its own. Each arrives cut with a
+// mark, the connection stays, and every window keeps what it shows within its byte bound.
+TEST_F(MessagesTest, MebibyteLinesInTwelveChannelsAreCutAndEveryWindowStaysBounded) {
+    std::string words;
+    while (words.size() < 1024 * 1024)
+        words += "w ";
+    for (int c = 0; c < 12; ++c)
+        join("#c" + std::to_string(c), "@me bob");
+    for (int c = 0; c < 12; ++c) {
+        const std::string line = ":bob!b@host PRIVMSG #c" + std::to_string(c) + " :" + words;
+        for (int i = 0; i < 135; ++i)
+            stream->sendLine(line);
+    }
+    EXPECT_EQ(session->FSock().State(), TSessionState::ssLoggedIn);
+    EXPECT_FALSE(stream->closedByClient());
+    for (int c = 0; c < 12; ++c) {
+        const std::string name = "#c" + std::to_string(c);
+        const TCustomConsole& console = session->FindWindow(name)->Console();
+        EXPECT_LE(console.RawBytes(), TCustomConsole::kRawByteLimit) << name;
+        const std::string_view last = console.Lines(console.LineCount() - 1);
+        EXPECT_EQ(last.substr(0, 8), "<bob> w ") << name;
+        EXPECT_EQ(last.substr(last.size() - LineReader::kCutMark.size()), LineReader::kCutMark)
+            << name;
+        EXPECT_LT(last.size(), LineReader::kMaxLine) << name;
+    }
 }
 
 struct HaltCase {
