@@ -58,9 +58,14 @@ StartupFolders resolveStartupFolders(const Folders& folders, const StartupReport
     return result;
 }
 
-void createPluginsFolder(const Folders& folders, const StartupReporter& report) {
-    if (!ensureFolder(folders.program() / "Plugins") && report)
+std::optional<std::filesystem::path> pluginsFolder(const Folders& folders,
+                                                   const StartupReporter& report) {
+    std::filesystem::path folder = folders.data() / "Plugins";
+    if (ensureFolder(folder))
+        return folder;
+    if (report)
         report("Cannot create Plugins folder!");
+    return std::nullopt;
 }
 
 } // namespace kelrin

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace kelrin {
@@ -24,7 +25,10 @@ struct StartupFolders {
 // is replaced by its default under the data folder, and the reporter is told.
 StartupFolders resolveStartupFolders(const Folders& folders, const StartupReporter& report);
 
-// Creates Plugins in the program folder when missing; tells the reporter when it cannot.
-void createPluginsFolder(const Folders& folders, const StartupReporter& report);
+// The folder of plug-ins, "Plugins" in the data folder (the program folder of an installation
+// is read-only), created here when missing: for whatever loads a plug-in, when it first
+// needs one, never at start-up. Nothing, and the reporter told, when it cannot be created.
+std::optional<std::filesystem::path> pluginsFolder(const Folders& folders,
+                                                   const StartupReporter& report);
 
 } // namespace kelrin

@@ -105,7 +105,6 @@ void TMainForm::resolveFolders() {
     const StartupReporter reporter = [this](const std::string& message) { report(message); };
     m_startup = resolveStartupFolders(m_services.Dirs, reporter);
     m_profile = m_startup.profile;
-    createPluginsFolder(m_services.Dirs, reporter);
     m_layout.load(IniFile(m_profile));
 }
 

@@ -163,16 +163,17 @@ TEST_F(StartupTest, FoldersThatCannotBeCreatedFallBackWithAMessage) {
                               "Invalid upload directory. Resetting to " + data + "/Downloads"}));
 }
 
-TEST_F(StartupTest, CreatesThePluginsFolderOrSaysItCannot) {
+TEST_F(StartupTest, ThePluginsFolderIsMadeInTheDataFolderOrSaysItCannot) {
     std::vector<std::string> messages;
     auto report = [&messages](const std::string& m) { messages.push_back(m); };
-    createPluginsFolder(m_folders, report);
-    EXPECT_TRUE(fs::is_directory(m_temp / "program" / "Plugins"));
+    EXPECT_EQ(pluginsFolder(m_folders, report), m_data / "Plugins");
+    EXPECT_TRUE(fs::is_directory(m_data / "Plugins"));
+    EXPECT_FALSE(fs::exists(m_temp / "program" / "Plugins"));
     EXPECT_EQ(messages, std::vector<std::string>{});
 
-    Folders blocked(m_temp / "program" / "Plugins" / "x", m_data);
-    write(m_temp / "program" / "Plugins" / "x", "a file where the folder should be");
-    createPluginsFolder(blocked, report);
+    Folders blocked(m_temp / "program", m_data / "x");
+    write(m_data / "x", "a file where the data folder should be");
+    EXPECT_EQ(pluginsFolder(blocked, report), std::nullopt);
     EXPECT_EQ(messages, std::vector<std::string>{"Cannot create Plugins folder!"});
 }
 

@@ -1,5 +1,5 @@
 # Installs the build into a fresh prefix and checks what a desktop finds there: the programs
-# reached from bin, their Plugins folder, and the entry that opens irc:// and ircs:// links
+# reached from bin, and the entry that opens irc:// and ircs:// links
 # with kelrin. Run with -DBUILD_DIR=... -DPREFIX=...
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -14,9 +14,8 @@ foreach(program kelrin kelrin-headless)
         message(FATAL_ERROR "${link} is not installed as a link")
     endif()
     file(REAL_PATH "${link}" target)
-    get_filename_component(folder "${target}" DIRECTORY)
-    if(NOT EXISTS "${target}" OR NOT IS_DIRECTORY "${folder}/Plugins")
-        message(FATAL_ERROR "${link} leads to ${target}, without its Plugins folder beside it")
+    if(NOT EXISTS "${target}")
+        message(FATAL_ERROR "${link} leads to ${target}, which is not there")
     endif()
 endforeach()
 execute_process(COMMAND "${PREFIX}/bin/kelrin-headless" --help

@@ -25,7 +25,9 @@ TEST_F(StartupTest, StepsRunInOrderWithWhatTheFilesSay) {
                      "language Deutsch &Datei", "tray icon '' Kelrin IRC",
                      "list colours " + std::to_string(named.Get(NamedColor::clInputBG)) + " " +
                          std::to_string(named.Get(NamedColor::clInputFG))}));
-    EXPECT_TRUE(std::filesystem::is_directory(folders.program() / "Plugins"));
+    // The program folder of an installation is read-only; plug-ins wait until one is needed.
+    EXPECT_FALSE(std::filesystem::exists(folders.program() / "Plugins"));
+    EXPECT_FALSE(std::filesystem::exists(folders.data() / "Plugins"));
     EXPECT_EQ(form->CurrentProfile(), folders.data() / "default.kpf");
     EXPECT_EQ(form->HelpFile(), folders.program() / "kelrin.chm");
     EXPECT_FALSE(form->Version().empty());
@@ -55,11 +57,9 @@ TEST_F(StartupTest, AFormatFileThatExistsIsTakenAsItIs) {
 TEST_F(StartupTest, FoldersThatCannotBeMadeFallBackAndAreReported) {
     writeData("blocker", "a file where a folder should be");
     writeData("default.kpf", "[Logs]\nLogPath=blocker\\Logs\n");
-    writeProgram("Plugins", "a file where a folder should be");
     start();
     EXPECT_EQ(dialogs.errors, (Lines{"Invalid logfile directory. Resetting to " +
-                                         (folders.data() / "Logs").string(),
-                                     "Cannot create Plugins folder!"}));
+                                     (folders.data() / "Logs").string()}));
     EXPECT_EQ(form->StartupPaths().logs, folders.data() / "Logs");
 }
 
