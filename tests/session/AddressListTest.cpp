@@ -1,6 +1,12 @@
 #include "session/AddressList.h"
 
 #include "SessionFixture.h"
+#include "base/AsciiCase.h"
+
+#include <algorithm>
+#include <optional>
+#include <random>
+#include <unordered_set>
 
 namespace kelrin::test {
 namespace {
@@ -67,6 +73,117 @@ TEST(AddressList, IsBoundedAndDropsTheLeastRecentlySeen) {
     EXPECT_EQ(list.Find("c"), "u@shared");
     EXPECT_EQ(list.Find("d"), "u@d");
     EXPECT_EQ(list.Find("e"), "u@e");
+}
+
+// The list read plainly: entries in a vector, each with the order it was last refreshed in
+// and the order it joined its address in; the first clone and the entry to let go are found
+// by walking them all.
+class PlainAddressList {
+public:
+    explicit PlainAddressList(std::size_t capacity)
+        : m_capacity(capacity) {}
+
+    void note(const std::string& nick, const std::string& address, std::int64_t tick) {
+        Entry* entry = find(nick);
+        if (!entry) {
+            if (m_entries.size() == m_capacity)
+                m_entries.erase(std::min_element(m_entries.begin(), m_entries.end(), byAge));
+            m_entries.push_back({nick, address, tick, ++m_seq, ++m_seq});
+            return;
+        }
+        entry->nick = nick;
+        if (entry->address != address)
+            entry->joined = ++m_seq;
+        entry->address = address;
+        entry->tick = tick;
+        entry->refreshed = ++m_seq;
+    }
+    void remove(const std::string& nick) {
+        std::erase_if(m_entries, [&](const Entry& e) { return equalsIgnoreCase(e.nick, nick); });
+    }
+    void maintain(const std::unordered_set<std::string>& inChannels, std::int64_t tick) {
+        for (const std::string& nick : inChannels) {
+            if (Entry* entry = find(nick)) {
+                entry->tick = tick;
+                entry->refreshed = ++m_seq;
+            }
+        }
+        std::erase_if(m_entries,
+                      [&](const Entry& e) { return tick - e.tick >= AddressList::kExpiryMs; });
+    }
+    std::optional<std::string> address(const std::string& nick) {
+        const Entry* entry = find(nick);
+        return entry ? std::optional<std::string>(entry->address) : std::nullopt;
+    }
+    TClones clones(const std::string& address) const {
+        TClones result;
+        std::uint64_t first = 0;
+        for (const Entry& e : m_entries) {
+            if (e.address != address)
+                continue;
+            if (result.Count++ == 0 || e.joined < first) {
+                first = e.joined;
+                result.Nick = e.nick;
+            }
+        }
+        return result;
+    }
+    std::size_t size() const { return m_entries.size(); }
+
+private:
+    struct Entry {
+        std::string nick;
+        std::string address;
+        std::int64_t tick;
+        std::uint64_t refreshed;
+        std::uint64_t joined;
+    };
+    static bool byAge(const Entry& a, const Entry& b) { return a.refreshed < b.refreshed; }
+    Entry* find(const std::string& nick) {
+        for (Entry& e : m_entries)
+            if (equalsIgnoreCase(e.nick, nick))
+                return &e;
+        return nullptr;
+    }
+
+    std::size_t m_capacity;
+    std::vector<Entry> m_entries;
+    std::uint64_t m_seq = 0;
+};
+
+TEST(AddressList, AgreesWithAPlainReadingOnRandomChanges) {
+    const std::vector<std::string> nicks = {"a", "A", "b", "B", "c", "d", "e", "f", "g", "h"};
+    const std::vector<std::string> addresses = {"u@one", "u@two", "u@three"};
+    std::mt19937 random(21);
+    for (int round = 0; round < 200; ++round) {
+        AddressList list(4);
+        PlainAddressList plain(4);
+        std::int64_t tick = 0;
+        for (int step = 0; step < 60; ++step) {
+            tick += static_cast<std::int64_t>(random() % 40000);
+            const std::string& nick = nicks[random() % nicks.size()];
+            const unsigned what = random() % 10;
+            if (what < 7) {
+                const std::string& address = addresses[random() % addresses.size()];
+                list.NoteAddress(nick, address, tick);
+                plain.note(nick, address, tick);
+            } else if (what < 8) {
+                list.Remove(nick);
+                plain.remove(nick);
+            } else {
+                std::unordered_set<std::string> inChannels;
+                for (int i = 0; i < 3; ++i)
+                    inChannels.insert(toLowerAscii(nicks[random() % nicks.size()]));
+                list.Maintain(inChannels, tick);
+                plain.maintain(inChannels, tick);
+            }
+            ASSERT_EQ(list.Size(), plain.size()) << "round " << round << " step " << step;
+            for (const std::string& n : nicks)
+                ASSERT_EQ(list.Find(n), plain.address(n)) << "round " << round << " " << n;
+            for (const std::string& a : addresses)
+                ASSERT_EQ(list.CountClones(a), plain.clones(a)) << "round " << round << " " << a;
+        }
+    }
 }
 
 class AddressLookupTest : public SessionTest {};
