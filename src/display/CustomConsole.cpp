@@ -7,6 +7,7 @@
 #include "platform/Reactor.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace kelrin {
 
@@ -77,14 +78,16 @@ StoredLine TCustomConsole::parseLine(int bmp, TColor fg, std::string_view text) 
 
 // A raw line past MaxBuffer leaves the display but stays in Lines. While the view is not
 // following new text, that waits so nothing moves under the user, up to kScrolledBackLines
-// more; past it, or past kRawByteLimit, the oldest go anyway and Pos moves with them,
+// more; past it, or past the raw byte limit, the oldest go anyway and Pos moves with them,
 // keeping the view on its text.
 void TCustomConsole::trim(bool follow) {
     const std::size_t keep =
         m_maxBuffer > 0 ? static_cast<std::size_t>(m_maxBuffer) + (follow ? 0 : kScrolledBackLines)
                         : RawLineCount();
     int removed = 0;
-    while (RawLineCount() > keep || (RawLineCount() > 1 && m_rawBytes > kRawByteLimit))
+    const std::size_t byteLimit =
+        m_rawByteLimit > 0 ? m_rawByteLimit : std::numeric_limits<std::size_t>::max();
+    while (RawLineCount() > keep || (RawLineCount() > 1 && m_rawBytes > byteLimit))
         removed += dropOldestRaw();
     if (!follow)
         m_pos = std::max(0, m_pos - removed);

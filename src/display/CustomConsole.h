@@ -85,11 +85,14 @@ public:
 
     // Raw lines kept; 0 or less keeps all. While the user is scrolled back or selecting,
     // trimming waits, but past kScrolledBackLines more the oldest go even then. Whatever the
-    // count, the raw lines hold at most kRawByteLimit bytes of runs and text (the newest line
-    // always stays): long lines cost memory that a count of lines does not see.
+    // count, the raw lines hold at most RawByteLimit() bytes of runs and text (the newest
+    // line always stays; 0 sets no such bound): long lines cost memory that a count of lines
+    // does not see.
     static constexpr std::size_t kScrolledBackLines = 10000;
     static constexpr std::size_t kRawByteLimit = std::size_t{4} << 20;
     std::size_t RawBytes() const { return m_rawBytes; }
+    std::size_t RawByteLimit() const { return m_rawByteLimit; }
+    void SetRawByteLimit(std::size_t bytes) { m_rawByteLimit = bytes; }
     int MaxBuffer() const { return m_maxBuffer; }
     void SetMaxBuffer(int lines) { m_maxBuffer = lines; }
     bool TimeStamps() const { return m_timeStamps; }
@@ -263,6 +266,7 @@ private:
     std::uint32_t m_firstSeq = 0;     // sequence number of m_entries.front()
     std::size_t m_entryBytes = 0;     // the bytes of every entry
     std::size_t m_rawBytes = 0;       // the footprints of the raw lines
+    std::size_t m_rawByteLimit = kRawByteLimit;
     std::deque<DrawRecord> m_draw;
     // Widths of runs too wide for their record, by sequence number << 32 | run.
     mutable std::unordered_map<std::uint64_t, int> m_wideWidths;

@@ -114,6 +114,8 @@ void LogViewer::setUpConsole() {
     m_console.SetTimeStamps(false);
     m_console.SetShowSmileys(true);
     m_console.SetMaxBuffer(0);
+    // A log is shown up to kMaxShownBytes, whatever its runs take.
+    m_console.SetRawByteLimit(0);
     m_console.SetColor(m_colors.Get(NamedColor::clOutputBg));
     m_console.SetLinkColor(m_colors.Get(NamedColor::clHyperLink));
     m_console.SetBoldColor(m_colors.Get(NamedColor::clBoldText));

@@ -179,6 +179,13 @@ TEST_F(ConsoleTest, DisplayedLinesAreBoundedByBytesAsWellAsByCount) {
         EXPECT_EQ(bounded.Lines(bounded.LineCount() - 1).substr(0, 4), "199 ") << maxBuffer;
         EXPECT_EQ(bounded.LineCount(), 201u) << maxBuffer;
     }
+    TCustomConsole reading{reactor, measurer};
+    reading.SetMaxBuffer(0);
+    reading.SetRawByteLimit(0);
+    for (int i = 0; i < 200; ++i)
+        reading.AddFg(kDefaultFg, words);
+    EXPECT_EQ(reading.RawLineCount(), 200u);
+
     console.SetMaxBuffer(0);
     const std::string huge(TCustomConsole::kRawByteLimit, 'h');
     console.AddFg(kDefaultFg, "before");
