@@ -36,33 +36,41 @@ constexpr std::string_view kFaces[] = {"A", "2", "3",  "4", "5", "6", "7",
                                        "8", "9", "10", "J", "Q", "K"};
 
 // Clicks, double clicks and closing of widgets that have no signal for them.
+// Clicks, double clicks and closing of widgets that have no signal for them. The control may
+// free its window from inside, so nothing of the filter is touched after it was told; the
+// filter goes with its widget, later.
 class InputFilter : public QObject {
 public:
-    explicit InputFilter(ScriptControl& control)
-        : m_control(control) {}
+    InputFilter(ScriptControl& control, QObject* widget)
+        : QObject(widget)
+        , m_control(&control) {}
+
+    void detach() { m_control = nullptr; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (!m_control)
+            return false;
+        ScriptControl& control = *m_control;
         switch (event->type()) {
         case QEvent::MouseButtonRelease:
-            m_control.Clicked();
-            break;
+            control.Clicked();
+            return false;
         case QEvent::MouseButtonDblClick:
-            m_control.DoubleClicked();
-            break;
+            control.DoubleClicked();
+            return false;
         case QEvent::Close:
             // The form decides whether it closes; the widget follows what it holds.
             event->ignore();
-            m_control.CloseRequested();
+            control.CloseRequested();
             return true;
         default:
-            break;
+            return false;
         }
-        return QObject::eventFilter(watched, event);
     }
 
 private:
-    ScriptControl& m_control;
+    ScriptControl* m_control;
 };
 
 std::vector<std::string> linesOf(const QString& text) {
@@ -102,13 +110,13 @@ public:
     QtGadgetView(ScriptControl& control, Reactor& reactor, QWidget* mainWindow)
         : m_control(control)
         , m_mainWindow(mainWindow)
-        , m_context(std::make_unique<QObject>())
-        , m_filter(std::make_unique<InputFilter>(control)) {
+        , m_context(std::make_unique<QObject>()) {
         m_widget = makeWidget(reactor);
+        m_filter = new InputFilter(control, m_widget);
         if (!hasClickSignals())
-            m_widget->installEventFilter(m_filter.get());
+            m_widget->installEventFilter(m_filter);
         if (auto* scroller = qobject_cast<TTextScroller*>(m_widget.data()))
-            scroller->viewport()->installEventFilter(m_filter.get());
+            scroller->viewport()->installEventFilter(m_filter);
         if (isForm()) {
             m_widget->setParent(m_mainWindow, Qt::Window);
             applyStyle();
@@ -120,14 +128,17 @@ public:
         applyVisible();
     }
 
+    // This may be inside the widget's own signal or event: the widget and what receives its
+    // signals are deleted once it is over, and tell the control nothing more meanwhile.
     ~QtGadgetView() override {
-        m_context.reset();
         if (m_widget) {
-            m_widget->removeEventFilter(m_filter.get());
+            m_filter->detach();
+            QObject::disconnect(m_widget, nullptr, m_context.get(), nullptr);
             m_widget->hide();
             m_widget->setParent(nullptr);
             m_widget->deleteLater();
         }
+        m_context.release()->deleteLater();
     }
 
     void setParent(GadgetView* parent) override {
@@ -494,7 +505,7 @@ private:
     ScriptControl& m_control;
     QWidget* m_mainWindow;
     std::unique_ptr<QObject> m_context;
-    std::unique_ptr<InputFilter> m_filter;
+    InputFilter* m_filter = nullptr;
     QPointer<QWidget> m_widget;
     std::size_t m_consoleLines = 0;
 };

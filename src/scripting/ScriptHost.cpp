@@ -91,10 +91,18 @@ void ScriptHost::RunScriptFile(std::string_view name, std::string_view params) {
     }
     std::shared_ptr<TScriptMod> module = makeModule(fileName, file);
     m_fileModules.push_back(module);
+    const LifetimeGuard::Token alive = m_guard.token();
     if (equalsIgnoreCase(file.extension().string(), ".pas"))
         module->RunProgram(std::move(contents.bytes));
     else
         module->Load(std::move(contents.bytes), params);
+    if (!alive.alive())
+        return;
+    // Nothing reaches a module of a file by name: once it has run and keeps no window or
+    // timer, it goes, so a script run for every message does not pile up.
+    std::erase_if(m_fileModules, [](const std::shared_ptr<TScriptMod>& each) {
+        return !each->Running() && !each->HoldsObjects();
+    });
 }
 
 void ScriptHost::RunStoredScript(std::string_view name, std::string_view params) {

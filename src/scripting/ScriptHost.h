@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/HashIgnoreCase.h"
+#include "base/LifetimeGuard.h"
 #include "interpreter/AliasFile.h"
 #include "session/ScriptModules.h"
 
@@ -61,6 +62,8 @@ private:
     std::map<std::string, std::shared_ptr<TScriptMod>, LessIgnoreCase> m_modules;
     std::vector<std::shared_ptr<TScriptMod>> m_fileModules;
     AliasFile m_aliasFile;
+    // A module may let the loop run, and the session close with this host meanwhile.
+    LifetimeGuard m_guard;
 };
 
 // What a program puts in SessionServices::MakeScripts: the host, with RUNSCRIPT, SCRIPT,

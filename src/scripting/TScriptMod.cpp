@@ -101,6 +101,12 @@ void TScriptMod::Adopt(ScriptControl& control) {
     m_controls.emplace_back(&control);
 }
 
+bool TScriptMod::HoldsObjects() const {
+    return m_timers > 0 ||
+           std::any_of(m_controls.begin(), m_controls.end(),
+                       [](const script::Ref<ScriptControl>& control) { return !control->freed(); });
+}
+
 script::Value TScriptMod::Scripter() {
     if (!m_scripter)
         m_scripter = script::Ref<script::ScriptObject>(

@@ -55,6 +55,12 @@ public:
 
     // Controls made by the module's scripts, destroyed with the module.
     void Adopt(ScriptControl& control);
+    // Timers of the module's scripts, counted while they exist.
+    void TimerMade() { ++m_timers; }
+    void TimerGone() { --m_timers; }
+    // Whether anything of the module can still be reached: a window that is not freed, or a
+    // timer.
+    bool HoldsObjects() const;
     // The module as scripts see it (Scripter), the owner of their forms.
     script::Value Scripter();
 
@@ -79,6 +85,7 @@ private:
     std::deque<std::function<void()>> m_waiting;
     int m_running = 0;
     int m_open = 0;
+    int m_timers = 0;
 };
 
 } // namespace kelrin

@@ -49,10 +49,17 @@ public:
         , m_module(module.weak_from_this())
         , m_timer(loop.createTimer([this] { tick(); })) {
         m_timer->setInterval(m_interval);
+        module.TimerMade();
+    }
+    ~TimerObject() override {
+        if (!m_freed)
+            gone();
     }
 
     const ClassInfo& scriptClass() const override { return m_type; }
     void free() override {
+        if (!m_freed)
+            gone();
         m_timer->stop();
         ScriptObject::free();
     }
@@ -74,6 +81,10 @@ public:
     }
 
 private:
+    void gone() {
+        if (const std::shared_ptr<TScriptMod> module = m_module.lock())
+            module->TimerGone();
+    }
     void restart() {
         m_timer->stop();
         if (m_enabled && m_interval > 0 && !m_freed) {

@@ -8,6 +8,7 @@
 #include "ui/CommandRunner.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -26,6 +27,7 @@ var
   Edit: TEdit;
   List: TListBox;
   Press, Close: TButton;
+  Gone: TLabel;
 implementation
 procedure Main;
 begin
@@ -51,6 +53,12 @@ begin
   Close.Top := 130;
   Close.Caption := 'Close';
   Close.OnClick := CloseClick;
+  Gone := TLabel.Create(Form);
+  Gone.Parent := Form;
+  Gone.Left := 200;
+  Gone.Top := 130;
+  Gone.Caption := 'Gone';
+  Gone.OnClick := CloseClick;
   Form.Show;
 end;
 procedure PressClick(Sender: TObject);
@@ -122,6 +130,23 @@ TEST_F(QtGadgetsTest, AWindowFreedInItsOwnClickGoesAfterTheClick) {
     QTest::mouseClick(button("Close"), Qt::LeftButton);
     EXPECT_EQ(shown(), (Lines{"0 clOutputFg freed"}));
     EXPECT_FALSE(form->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+}
+
+// A label has no click signal: its click comes through an event filter, which the window's
+// end inside the click must not leave behind half gone.
+TEST_F(QtGadgetsTest, AWindowFreedInALabelsClickGoesAfterTheClick) {
+    const QPointer<QWidget> form = window();
+    ASSERT_FALSE(form.isNull());
+    QLabel* gone = nullptr;
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        if (label->text() == "Gone")
+            gone = label;
+    }
+    ASSERT_NE(gone, nullptr);
+    QTest::mouseClick(gone, Qt::LeftButton);
+    EXPECT_EQ(shown(), (Lines{"0 clOutputFg freed"}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
 }

@@ -41,6 +41,23 @@ TEST_F(ScriptHostTest, RunScriptLoadsAFileOfTheScriptsFolderWithItsParameters) {
               (Lines{"12 clStatus Compiling script hello.ops", "0 clOutputFg main a|b|b c|c"}));
 }
 
+// Modules of files that keep nothing go once they have run; one with a timer stays.
+TEST_F(ScriptHostTest, AFileModuleWithATimerKeepsRunningWhileOthersComeAndGo) {
+    writeScript("clock.ops", "unit clock;\nvar T: TTimer;\nimplementation\n"
+                             "procedure Tick;\nbegin\n  WriteLn('tick');\nend;\n"
+                             "procedure Main;\nbegin\n  T := TTimer.Create(Scripter);\n"
+                             "  T.Interval := 1000;\n  T.OnTimer := Tick;\nend;\nend.\n");
+    writeScript("once.ops", std::string(kMainOnly));
+    command("/runscript clock");
+    command("/runscript once a");
+    command("/runscript once b");
+    reactor.advance(2500);
+    EXPECT_EQ(shown(), (Lines{"12 clStatus Compiling script clock.ops",
+                              "12 clStatus Compiling script once.ops", "0 clOutputFg loaded with a",
+                              "12 clStatus Compiling script once.ops", "0 clOutputFg loaded with b",
+                              "0 clOutputFg tick", "0 clOutputFg tick"}));
+}
+
 TEST_F(ScriptHostTest, RunScriptKeepsToTheScriptsFolder) {
     ASSERT_TRUE(writeFileAtomically(temp / "outside.ops", std::string(kEcho)).ok);
     for (const char* name :
