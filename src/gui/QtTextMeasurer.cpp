@@ -1,6 +1,7 @@
 #include "gui/QtTextMeasurer.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QString>
@@ -41,6 +42,17 @@ bool installed(const std::string& family) {
     return !family.empty() && QFontDatabase::hasFamily(QString::fromStdString(family));
 }
 
+// Some platforms (offscreen, minimal) name a proportional face as their fixed font.
+QFont fixedFallback() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (QFontInfo(font).fixedPitch())
+        return font;
+    font.setFamily(QStringLiteral("monospace"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    return font;
+}
+
 // Point sizes become pixel sizes once, at the screen's resolution, so that measuring and
 // painting agree on any paint device (a widget, an image).
 int pixelSizeOf(int points) {
@@ -69,7 +81,7 @@ QFont QtTextMeasurer::baseFont(TFontKind kind) const {
     if (installed(spec.Name)) {
         font.setFamily(QString::fromStdString(spec.Name));
     } else if (kind == TFontKind::Fixed) {
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font = fixedFallback();
     } else if (kind != TFontKind::Main) {
         font = baseFont(TFontKind::Main);
     } else {

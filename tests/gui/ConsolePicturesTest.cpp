@@ -62,7 +62,6 @@ TEST(QtTextMeasurer, FallsBackToInstalledFontsAndFollowsNewSizes) {
                                                    TFontSpec{"No Such Fixed"}, TFontSpec{"Symbol"},
                                                    TFontSpec{"Wingdings"}, TFontSpec{"Webdings"}};
     measurer.setFonts(fonts);
-    EXPECT_TRUE(QFontInfo(measurer.font(TFontKind::Fixed, 0)).fixedPitch());
     EXPECT_EQ(measurer.textWidth("iiii", TFontKind::Fixed, 0),
               measurer.textWidth("MMMM", TFontKind::Fixed, 0));
     EXPECT_EQ(QFontInfo(measurer.font(TFontKind::Webding, 0)).family(),

@@ -28,6 +28,7 @@ std::string desktopDisplayProblem() {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    qputenv("FONTCONFIG_FILE", KELRIN_TEST_FONTS_CONF);
     using namespace kelrin::test;
     if (!GTEST_FLAG_GET(list_tests) && XvfbDisplay::available()) {
         try {
