@@ -92,10 +92,18 @@ void TMainForm::writeProfileFolders() {
 }
 
 bool TMainForm::CloseServerWindow(TServerForm& server) {
-    const auto found = std::find_if(m_servers.begin(), m_servers.end(), [&](const auto& frame) {
-        return &frame->Session() == &server;
-    });
-    if (found == m_servers.end() || !server.CanClose())
+    const auto owned = [&] {
+        return std::find_if(m_servers.begin(), m_servers.end(),
+                            [&](const auto& frame) { return &frame->Session() == &server; });
+    };
+    if (m_closing || owned() == m_servers.end())
+        return false;
+    // The question runs the loop: windows may open or close, this one included.
+    const LifetimeGuard::Token session = server.Token();
+    if (!server.CanClose() || !session.alive() || m_closing)
+        return false;
+    const auto found = owned();
+    if (found == m_servers.end())
         return false;
     server.Close();
     // Its chats go with it, before it.

@@ -142,5 +142,42 @@ TEST_F(ShutdownTest, AServerWindowTheUserClosesGoesOnTheNextTurn) {
     EXPECT_EQ(servers.sent, (Lines{"irc.test: QUIT :bye now"}));
 }
 
+struct MeanwhileCase {
+    const char* name;
+    bool closeItMeanwhile;
+    bool closes;
+};
+
+class CloseServerMeanwhileTest : public ShutdownTest,
+                                 public testing::WithParamInterface<MeanwhileCase> {};
+
+// The question lets the loop run: whatever opens or closes server windows meanwhile, the
+// answer acts on the window asked about, or on nothing when it is gone.
+TEST_P(CloseServerMeanwhileTest, TheAnswerActsOnTheWindowAskedAboutOnly) {
+    const MeanwhileCase& c = GetParam();
+    startLoggedIn("[DCC]\nWarnOnClose=1\n");
+    TServerForm& session = server().Session();
+    form->OpenDCCChatWindow(session, "ann");
+    dialogs.yesNoCancel = {TModalResult::mrYes, TModalResult::mrYes};
+    dialogs.whileAsking = [&] {
+        for (int i = 0; i < 8; ++i)
+            form->OpenServerWindow(TServerFormParams{}, false);
+        if (c.closeItMeanwhile)
+            form->CloseServerWindow(session);
+    };
+    EXPECT_EQ(form->CloseServerWindow(session), c.closes);
+    reactor.runPending();
+    EXPECT_EQ(form->Servers().size(), 8u);
+    EXPECT_TRUE(form->DCCChats().empty());
+    EXPECT_EQ(servers.frames.size(), 8u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Meanwhile, CloseServerMeanwhileTest,
+                         testing::Values(MeanwhileCase{"AnotherOpens", false, true},
+                                         MeanwhileCase{"ItIsClosed", true, false}),
+                         [](const testing::TestParamInfo<MeanwhileCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 } // namespace
 } // namespace kelrin::test

@@ -3,7 +3,9 @@
 #include "ui/Dialogs.h"
 
 #include <deque>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kelrin::test {
@@ -25,6 +27,7 @@ public:
     }
     TModalResult AskYesNoCancel(const std::string& title, const std::string& question) override {
         asked.push_back(title + "|" + question);
+        runWhileAsking();
         return next(yesNoCancel, TModalResult::mrCancel);
     }
     std::optional<std::filesystem::path> OpenFileName(const FileDialogOptions& request) override {
@@ -56,11 +59,19 @@ public:
     std::deque<std::optional<TColor>> colors;
     std::deque<std::optional<std::filesystem::path>> folders;
 
+    // Runs while a yes/no/cancel question is open, as the loop would meanwhile.
+    std::function<void()> whileAsking;
+
     std::vector<std::string> asked;
     std::vector<FileDialogOptions> fileRequests;
     std::vector<std::string> errors;
 
 private:
+    void runWhileAsking() {
+        if (whileAsking)
+            std::exchange(whileAsking, nullptr)();
+    }
+
     template <class Answer, class Fallback>
     static Answer next(std::deque<Answer>& queue, Fallback fallback) {
         if (queue.empty())
