@@ -3,6 +3,7 @@
 #include "base/AsciiCase.h"
 #include "base/TextError.h"
 #include "display/CustomConsole.h"
+#include "interpreter/CommandNames.h"
 #include "interpreter/TInterpreter.h"
 #include "session/TServerForm.h"
 #include "ui/OwnText.h"
@@ -15,6 +16,8 @@ namespace kelrin {
 namespace {
 
 constexpr std::string_view kStatusWindowText = "Cannot talk in a status window!";
+// Its words may be private (a note for a file, a file to offer): they stay here.
+constexpr const char* kNotBuiltText = " is not available in this version; nothing was sent";
 
 } // namespace
 
@@ -28,6 +31,8 @@ void TInterpreter::dispatch(std::string_view window, TVarInfo& info, const Comma
             return;
         if (const TCommandHandler* handler = m_commands.Find(word))
             return runCommand(info, *handler, word, params);
+        if (IsCommandTableName(word))
+            return m_session.ShowError("/" + toUpperAscii(word) + kNotBuiltText);
         if (runAlias(window, word, params, info.Connection))
             return;
         info.Connection.SendLine(word + " " + params.text(), false);

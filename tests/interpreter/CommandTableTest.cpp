@@ -1,6 +1,10 @@
 #include "CommandFixture.h"
+#include "base/AsciiCase.h"
 #include "config/IniFile.h"
 #include "interpreter/BuiltinCommands.h"
+#include "interpreter/CommandNames.h"
+#include "ui/NickList.h"
+#include "ui/TChildForm.h"
 
 #include <algorithm>
 
@@ -59,12 +63,40 @@ TEST_F(CommandTableTest, TheBuiltInCommandsKeepTheTablesOrder) {
     EXPECT_EQ(names.size(), BuiltinCommands().size());
 }
 
-TEST_F(CommandTableTest, CommandsStillToComeGoToTheServer) {
-    for (const char* line :
-         {"/timer t1 1 1 /x", "/dcc chat bob", "/playfile x notes.txt", "/chanmode", "/join #new"})
+TEST_F(CommandTableTest, TheTableOfNamesIsTheClientsWholeTable) {
+    EXPECT_EQ(Lines(CommandTableNames().begin(), CommandTableNames().end()), kCommandOrder);
+}
+
+// Their words may be private (a note for a file, a file to offer a nick): until a command
+// has its handler, they never leave the client. Names outside the table still go as typed.
+TEST_F(CommandTableTest, TableCommandsWithoutAHandlerAnswerHereAndSendNothing) {
+    std::size_t unbuilt = 0;
+    for (const std::string& name : kCommandOrder) {
+        if (interpreter().Commands().Find(name))
+            continue;
+        ++unbuilt;
+        type("#c", "/" + toLowerAscii(name) + " notes.txt my private note");
+        type("", "//" + name + " $me");
+        const std::string answer =
+            "* 13 clError /" + name + " is not available in this version; nothing was sent";
+        EXPECT_EQ(shownAll(), (Lines{answer, "* 0 clOutputFg -", answer, "* 0 clOutputFg -"}))
+            << name;
+    }
+    EXPECT_GT(unbuilt, 0u);
+    EXPECT_EQ(sent(), Lines{});
+    EXPECT_EQ(queued(), Lines{});
+    for (const char* line : {"/join #new", "/whois bob", "/knock #c"})
         type("#c", line);
-    EXPECT_EQ(sent(), (Lines{"timer t1 1 1 /x", "dcc chat bob", "playfile x notes.txt", "chanmode ",
-                             "join #new"}));
+    EXPECT_EQ(sent(), (Lines{"join #new", "whois bob", "knock #c"}));
+}
+
+TEST_F(CommandTableTest, ADroppedFileNeverTravelsAsAnUnknownCommand) {
+    writeDataFile("taxes 2024.pdf", "x");
+    TChildForm& channel = *session->FindWindow("#c");
+    channel.Nicks().Select(channel.Nicks().RowOf(*channel.Nicks().Find("bob")));
+    channel.FilesDropped({temp / "taxes 2024.pdf"});
+    for (const std::string& line : sentAfterQueue())
+        EXPECT_FALSE(startsWithIgnoreCase(line, "dcc ")) << line;
 }
 
 struct SynonymCase {
