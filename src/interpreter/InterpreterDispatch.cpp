@@ -5,6 +5,7 @@
 #include "display/CustomConsole.h"
 #include "interpreter/CommandNames.h"
 #include "interpreter/TInterpreter.h"
+#include "interpreter/WindowFacts.h"
 #include "session/TServerForm.h"
 #include "ui/OwnText.h"
 #include "ui/TChildForm.h"
@@ -38,7 +39,7 @@ void TInterpreter::dispatch(std::string_view window, TVarInfo& info, const Comma
         info.Connection.SendLine(word + " " + params.text(), false);
         return;
     }
-    if (!window.empty())
+    if (TalksTo(m_session, window))
         say(window, info, line.text());
     else
         m_session.Show(13, NamedColor::clError, kStatusWindowText);

@@ -1,5 +1,5 @@
-// The commands that run one line for several targets: every channel, every window, every
-// server. The line keeps its literal text, and runs unevaluated in each.
+// The commands that run one line for several targets: every channel, every conversation
+// (channels and queries), every server. The line keeps its literal text, and runs unevaluated in each.
 #include "interpreter/Commands.h"
 #include "interpreter/TInterpreter.h"
 #include "session/TServerForm.h"
@@ -37,7 +37,9 @@ void achan(TInterpreter& interpreter, TVarInfo& info, const CommandText& params)
 }
 
 void awin(TInterpreter& interpreter, TVarInfo& info, const CommandText& params) {
-    forEachWindow(interpreter, info, params, [](const TChildForm&) { return true; });
+    forEachWindow(interpreter, info, params, [](const TChildForm& window) {
+        return window.Kind() == TWindowKind::wtChannel || window.Kind() == TWindowKind::wtQuery;
+    });
 }
 
 // Each session runs the line through its own interpreter and connection.

@@ -1,19 +1,32 @@
 #include "interpreter/WindowFacts.h"
 
+#include "base/AsciiCase.h"
 #include "session/TServerForm.h"
 #include "ui/NickList.h"
 #include "ui/TChildForm.h"
 
 namespace kelrin {
 
+namespace {
+
+bool isConversation(TWindowKind kind) {
+    return kind == TWindowKind::wtChannel || kind == TWindowKind::wtQuery ||
+           kind == TWindowKind::wtDCCChat;
+}
+
+} // namespace
+
 TChildForm* ContextWindow(const TServerForm& session, std::string_view name) {
     TChildForm* window = session.FindWindow(name);
-    if (!window)
-        return nullptr;
-    const TWindowKind kind = window->Kind();
-    const bool talks = kind == TWindowKind::wtChannel || kind == TWindowKind::wtQuery ||
-                       kind == TWindowKind::wtDCCChat;
-    return talks ? window : nullptr;
+    return window && isConversation(window->Kind()) ? window : nullptr;
+}
+
+bool TalksTo(const TServerForm& session, std::string_view name) {
+    if (name.empty())
+        return false;
+    if (const TChildForm* window = session.FindWindow(name))
+        return isConversation(window->Kind());
+    return !equalsIgnoreCase(name, session.Data().Network);
 }
 
 std::optional<std::string> SelectedNick(const TChildForm* window) {

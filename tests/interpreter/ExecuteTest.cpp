@@ -141,6 +141,30 @@ TEST_F(ExecuteTest, ActiveWindowNamesTheTarget) {
     EXPECT_EQ(sentAfterQueue(), (Lines{"echo TestNet", "PRIVMSG #a :hi me"}));
 }
 
+// A line run in the active window (a key, a timer, an event) names the server window by its
+// network and other windows by their names; only conversations are talked to.
+TEST_F(ExecuteTest, TextRunInAWindowThatIsNobodysConversationIsNotSaid) {
+    session->Settings().Output.DedicatedMessage = true;
+    receive({":carl!c@h PRIVMSG me :psst"});
+    interpreter().Execute("#a", "/newwindow notes", false);
+    shown();
+    for (TKelrinForm* active : std::initializer_list<TKelrinForm*>{
+             session.get(), session->FindWindow("Messages"), session->FindWindow("notes")}) {
+        ASSERT_NE(active, nullptr);
+        main.active = active;
+        interpreter().ExecuteInActiveWindow("my secret");
+        interpreter().ExecuteInActiveWindow("$me was here");
+        EXPECT_EQ(shown(), (Lines{"13 clError Cannot talk in a status window!",
+                                  "13 clError Cannot talk in a status window!"}));
+    }
+    EXPECT_EQ(sentAfterQueue(), Lines{});
+    EXPECT_EQ(shownIn("Messages"), Lines{"0 clOutputFg <carl> psst"});
+    EXPECT_EQ(shownIn("notes"), Lines{});
+    main.active = session->FindWindow("#a");
+    interpreter().ExecuteInActiveWindow("for #a");
+    EXPECT_EQ(sentAfterQueue(), Lines{"PRIVMSG #a :for #a"});
+}
+
 TEST_F(ExecuteTest, PopupItemRunsEachPieceWithTheParameters) {
     session->NoteAddress("bob", "u@p.q.r");
     interpreter().ExecuteWithParams("bob carl", "#a", "/kick # $1 |/ban # $1 $2");

@@ -88,12 +88,21 @@ TEST_F(WindowCommandsTest, AutoTypeFillsTheInputLine) {
     EXPECT_EQ(frame("#a").input.value, "");
 }
 
-TEST_F(WindowCommandsTest, EveryChannelAndEveryWindowRunTheLine) {
+TEST_F(WindowCommandsTest, EveryChannelAndEveryConversationRunTheLine) {
+    session->Settings().Output.DedicatedMessage = true;
+    receive({":carl!c@h PRIVMSG me :psst"});
+    type("", "/newwindow notes");
+    shownAll();
     type("", "/achan hello all");
     EXPECT_EQ(queued(), (Lines{"PRIVMSG #a :hello all", "PRIVMSG #c :hello all"}));
     type("", "/awin /say #");
     EXPECT_EQ(sent(), (Lines{"say #", "say #", "say #"}));
-    EXPECT_EQ(shownAll(), (Lines{"#a 0 clMyText <me> hello all", "#c 0 clMyText <me> hello all"}));
+    type("", "/awin back soon");
+    EXPECT_EQ(queued(),
+              (Lines{"PRIVMSG #a :back soon", "PRIVMSG #c :back soon", "PRIVMSG bob :back soon"}));
+    EXPECT_EQ(shownAll(), (Lines{"#a 0 clMyText <me> hello all", "#a 0 clMyText <me> back soon",
+                                 "#c 0 clMyText <me> hello all", "#c 0 clMyText <me> back soon",
+                                 "bob 0 clMyText <me> back soon"}));
 }
 
 TEST_F(WindowCommandsTest, EveryServerRunsTheLineInItsServerWindow) {
