@@ -101,4 +101,17 @@ std::size_t nextCharOffset(std::string_view utf8, std::size_t pos) {
     return pos;
 }
 
+void appendCharCode(std::string& out, std::uint32_t code) {
+    if (code < 0x100) {
+        out += static_cast<char>(code);
+    } else if (code < 0x10000) {
+        appendUtf8(out, code);
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
 } // namespace kelrin

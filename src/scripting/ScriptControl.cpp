@@ -1,5 +1,6 @@
 #include "scripting/ScriptControl.h"
 
+#include "base/AsciiCase.h"
 #include "scripting/ScriptHost.h"
 #include "scripting/TScriptMod.h"
 #include "session/TServerForm.h"
@@ -74,6 +75,16 @@ void ScriptControl::SetParent(ScriptControl* parent) {
         parent->m_children.push_back(this);
     if (m_view)
         m_view->setParent(parent ? parent->View() : nullptr);
+}
+
+script::ScriptObject* ScriptControl::component(std::string_view name) {
+    for (ScriptControl* child : m_children) {
+        if (equalsIgnoreCase(child->m_name, name))
+            return child;
+        if (script::ScriptObject* inside = child->component(name))
+            return inside;
+    }
+    return nullptr;
 }
 
 void ScriptControl::notify(GadgetAspect aspect) {

@@ -29,6 +29,8 @@ public:
 
     const script::ClassInfo& scriptClass() const override { return m_type; }
     void free() override { Destroy(); }
+    // A control inside this one (at any depth) by its name.
+    script::ScriptObject* component(std::string_view name) override;
     void Destroy();
 
     const GadgetType& Gadget() const { return m_gadget; }
@@ -40,6 +42,10 @@ public:
     // nullptr takes it out of its parent; a control cannot hold itself or its ancestors.
     void SetParent(ScriptControl* parent);
     const std::vector<ScriptControl*>& Children() const { return m_children; }
+
+    // The name a form text gives it, which its form finds it by.
+    const std::string& Name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
 
     // What it shows.
     const std::string& Text() const { return m_text; }
@@ -127,6 +133,7 @@ private:
     ScriptControl* m_parent = nullptr;
     std::vector<ScriptControl*> m_children;
 
+    std::string m_name;
     std::string m_text;
     int m_left = 0;
     int m_top = 0;

@@ -1,6 +1,9 @@
 #include "scripting/TScriptMod.h"
 
+#include "base/AsciiCase.h"
 #include "base/AtomicFile.h"
+#include "scripting/FormText.h"
+#include "scripting/LoadedForm.h"
 #include "scripting/ModuleObject.h"
 #include "scripting/ScriptControl.h"
 #include "scripting/ScriptHost.h"
@@ -13,6 +16,20 @@
 namespace kelrin {
 
 namespace {
+
+std::optional<std::filesystem::path> fileIgnoringCase(const std::filesystem::path& folder,
+                                                      std::string_view name) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(folder / name, error))
+        return folder / name;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (equalsIgnoreCase(entry->path().filename().string(), name) &&
+            entry->is_regular_file(error))
+            return entry->path();
+    }
+    return std::nullopt;
+}
 
 std::string oneLine(std::string text) {
     std::replace(text.begin(), text.end(), '\r', ' ');
@@ -145,21 +162,48 @@ bool TScriptMod::report(const script::CallResult& result, const std::string& pre
     return false;
 }
 
-// A unit named in uses: beside the module's file, in the program folder, or in the program
-// folder's "scripts" folder.
+std::vector<std::filesystem::path> TScriptMod::unitFolders() const {
+    const std::filesystem::path program = m_host->Session().Services().Dirs.program();
+    const std::filesystem::path home =
+        m_sourceFile.empty() ? m_host->ScriptsFolder() : m_sourceFile.parent_path();
+    return {home, program, program / "scripts"};
+}
+
 std::optional<std::string> TScriptMod::unitSource(std::string_view unit) {
     if (!m_host)
         return std::nullopt;
-    const std::filesystem::path program = m_host->Session().Services().Dirs.program();
     const std::string file = std::string(unit) + ".ops";
-    const std::filesystem::path home =
-        m_sourceFile.empty() ? m_host->ScriptsFolder() : m_sourceFile.parent_path();
-    for (const std::filesystem::path& folder : {home, program, program / "scripts"}) {
+    for (const std::filesystem::path& folder : unitFolders()) {
         FileContents contents = readWholeFile(folder / file);
         if (contents.status == FileContents::Status::Ok)
             return std::move(contents.bytes);
     }
     return std::nullopt;
+}
+
+// The name is matched without regard to case, as the unit's name in its source may be
+// written otherwise than its file's.
+script::UnitFormText TScriptMod::unitForm(std::string_view file) {
+    constexpr std::uintmax_t kMaxFormText = 1 << 20;
+    if (!m_host)
+        return {nullptr, "The server window of this script has closed"};
+    for (const std::filesystem::path& folder : unitFolders()) {
+        const std::optional<std::filesystem::path> path = fileIgnoringCase(folder, file);
+        if (!path)
+            continue;
+        std::error_code error;
+        if (std::filesystem::file_size(*path, error) > kMaxFormText || error)
+            return {nullptr, "Form text " + std::string(file) + " is larger than 1 MiB"};
+        FileContents contents = readWholeFile(*path);
+        if (contents.status != FileContents::Status::Ok)
+            return {nullptr, "Form text " + std::string(file) + ": " + contents.error};
+        FormText text = readFormText(contents.bytes);
+        if (!text.form)
+            return {nullptr,
+                    std::string(file) + "(" + std::to_string(text.errorLine) + "): " + text.error};
+        return {std::make_unique<LoadedForm>(*this, std::string(file), std::move(text)), {}};
+    }
+    return {nullptr, "Form text " + std::string(file) + " not found"};
 }
 
 std::int64_t TScriptMod::tickMs() {

@@ -69,8 +69,12 @@ public:
     std::int64_t tickMs() override;
     void yield() override;
     DateTime now() override;
+    script::UnitFormText unitForm(std::string_view file) override;
 
 private:
+    // Where units and form texts are looked up: beside the module's file, in the program
+    // folder and in its "scripts" folder.
+    std::vector<std::filesystem::path> unitFolders() const;
     void enter(std::function<void()> work);
     void compile(std::string source, bool program);
     bool report(const script::CallResult& result, const std::string& prefix = {});

@@ -96,6 +96,16 @@ void registerPlacement(ClassInfo& type) {
             c.SetBounds(c.Left(), c.Top(), c.Width(), number(v));
         });
     property(
+        type, "ClientWidth", Type::Integer, [](ScriptControl& c) { return integer(c.Width()); },
+        [](ScriptControl& c, const Value& v) {
+            c.SetBounds(c.Left(), c.Top(), number(v), c.Height());
+        });
+    property(
+        type, "ClientHeight", Type::Integer, [](ScriptControl& c) { return integer(c.Height()); },
+        [](ScriptControl& c, const Value& v) {
+            c.SetBounds(c.Left(), c.Top(), c.Width(), number(v));
+        });
+    property(
         type, "Align", Type::Integer, [](ScriptControl& c) { return integer(c.Align()); },
         [](ScriptControl& c, const Value& v) {
             c.SetLayout(number(v), c.Alignment(), c.BorderStyle());
@@ -108,6 +118,9 @@ void registerPlacement(ClassInfo& type) {
 }
 
 void registerLook(Library& library, ClassInfo& type) {
+    property(
+        type, "Name", Type::String, [](ScriptControl& c) { return text(c.Name()); },
+        [](ScriptControl& c, const Value& v) { c.SetName(v.string()); });
     property(
         type, "Caption", Type::String, [](ScriptControl& c) { return text(controlText(c)); },
         [](ScriptControl& c, const Value& v) { setControlText(c, v.string()); });
@@ -152,6 +165,21 @@ void registerControl(Library& library, ClassInfo& type) {
         clickNow(call, controlOf(self));
         return Value();
     });
+    property(type, "ControlCount", Type::Integer,
+             [](ScriptControl& c) { return integer(static_cast<long long>(c.Children().size())); });
+    type.indexedProperty(
+        "Controls", {{Type::Integer}}, Type::Object, [](HostCall& call, ScriptObject& self) {
+            const std::vector<ScriptControl*>& children = controlOf(self).Children();
+            const std::int32_t index = call.integer(0);
+            if (index < 0 || index >= static_cast<std::int32_t>(children.size()))
+                throw script::RuntimeError("Control index " + std::to_string(index) +
+                                           " out of range");
+            return Value::fromObject(children[static_cast<std::size_t>(index)]);
+        });
+    type.method("FindComponent", {{Type::String}}, Type::Object,
+                [](HostCall& call, ScriptObject& self) {
+                    return Value::fromObject(controlOf(self).component(call.str(0)));
+                });
     event(type, "OnClick", ScriptControl::Event::Click);
     event(type, "OnDblClick", ScriptControl::Event::DoubleClick);
     event(type, "OnChange", ScriptControl::Event::Change);

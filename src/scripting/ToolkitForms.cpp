@@ -344,6 +344,24 @@ void registerConstants(Library& library) {
                {"clFuchsia", 0xFF00FF},
                {"clAqua", 0xFFFF00},
                {"clWhite", 0xFFFFFF}});
+    // The system's colours: the top byte marks them, the low byte names which.
+    constexpr std::pair<const char*, std::uint32_t> kSystemColors[] = {
+        {"clScrollBar", 0x80000000},     {"clBackground", 0x80000001},
+        {"clActiveCaption", 0x80000002}, {"clInactiveCaption", 0x80000003},
+        {"clMenu", 0x80000004},          {"clWindow", 0x80000005},
+        {"clWindowFrame", 0x80000006},   {"clMenuText", 0x80000007},
+        {"clWindowText", 0x80000008},    {"clCaptionText", 0x80000009},
+        {"clActiveBorder", 0x8000000A},  {"clInactiveBorder", 0x8000000B},
+        {"clAppWorkSpace", 0x8000000C},  {"clHighlight", 0x8000000D},
+        {"clHighlightText", 0x8000000E}, {"clBtnFace", 0x8000000F},
+        {"clBtnShadow", 0x80000010},     {"clGrayText", 0x80000011},
+        {"clBtnText", 0x80000012},       {"clInactiveCaptionText", 0x80000013},
+        {"clBtnHighlight", 0x80000014},  {"cl3DDkShadow", 0x80000015},
+        {"cl3DLight", 0x80000016},       {"clInfoText", 0x80000017},
+        {"clInfoBk", 0x80000018},        {"clNone", 0x1FFFFFFF},
+        {"clDefault", 0x20000000}};
+    for (const auto& [name, value] : kSystemColors)
+        library.constant("Graphics", name, Value::fromInt(static_cast<std::int32_t>(value)));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "ui/CommandRunner.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -73,26 +74,32 @@ end;
 end.
 )";
 
-class QtGadgetsTest : public SessionTest {
+// A session whose script windows are Qt widgets.
+class QtScriptWindows : public SessionTest {
 protected:
-    QtGadgetsTest() {
+    QtScriptWindows() {
         services.MakeScripts = ScriptHostMaker(scriptServices);
         std::filesystem::create_directories(temp / "Scripts");
-        EXPECT_TRUE(writeFileAtomically(temp / "Scripts" / "window.ops", std::string(kWindow)).ok);
-        open();
-        session->Interpreter().Execute({}, "/runscript window", false);
-        shown();
     }
 
-    QWidget* window() const {
+    // Runs Scripts/name.ops with the files given beside it.
+    void run(const std::string& name,
+             const std::vector<std::pair<std::string, std::string_view>>& files) {
+        for (const auto& [file, text] : files)
+            EXPECT_TRUE(writeFileAtomically(temp / "Scripts" / file, std::string(text)).ok);
+        open();
+        session->Interpreter().Execute({}, "/runscript " + name, false);
+    }
+
+    QWidget* window(const QString& title) const {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->windowTitle() == "Script window")
+            if (widget->windowTitle() == title)
                 return widget;
         }
         return nullptr;
     }
-    QPushButton* button(const QString& text) const {
-        for (QPushButton* button : window()->findChildren<QPushButton*>()) {
+    static QPushButton* button(QWidget* window, const QString& text) {
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
             if (button->text() == text)
                 return button;
         }
@@ -103,6 +110,19 @@ protected:
     QWidget mainWindow;
     QtGadgetFactory gadgets{reactor, &mainWindow};
     ScriptServices scriptServices{*library, gadgets};
+};
+
+class QtGadgetsTest : public QtScriptWindows {
+protected:
+    QtGadgetsTest() {
+        run("window", {{"window.ops", kWindow}});
+        shown();
+    }
+
+    QWidget* window() const { return QtScriptWindows::window("Script window"); }
+    QPushButton* button(const QString& text) const {
+        return QtScriptWindows::button(window(), text);
+    }
 };
 
 TEST_F(QtGadgetsTest, AScriptWindowShowsItsControlsAndTheirEventsRunTheScript) {
@@ -159,6 +179,73 @@ TEST_F(QtGadgetsTest, ClosingAScriptFormHidesIt) {
     session.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(window(), nullptr);
+}
+
+// A window drawn as a form text beside its unit: the controls inside containers, their
+// properties, and events bound to the unit's procedures.
+constexpr std::string_view kGreeterText = R"(object Greeter: TGreeter
+  Caption = 'Greeter'
+  ClientWidth = 260
+  ClientHeight = 120
+  object Box: TGroupBox
+    Left = 8
+    Top = 8
+    Width = 240
+    Height = 70
+    Caption = 'Name'
+    object NameEdit: TEdit
+      Left = 8
+      Top = 20
+      Width = 150
+      Height = 21
+      Text = 'world'
+    end
+  end
+  object Hello: TButton
+    Left = 8
+    Top = 88
+    Caption = 'Hello'
+    OnClick = HelloClick
+  end
+end
+)";
+
+constexpr std::string_view kGreeterUnit = R"(unit greeter;
+implementation
+{$R *.dfm}
+procedure Main;
+begin
+  Greeter.Show;
+end;
+procedure HelloClick(Sender: TObject);
+begin
+  WriteLn('Hello, ', NameEdit.Text);
+end;
+end.
+)";
+
+TEST_F(QtScriptWindows, AFormTextBecomesAWindowWhoseEventsRunTheUnit) {
+    run("greeter", {{"greeter.ops", kGreeterUnit}, {"Greeter.dfm", kGreeterText}});
+    EXPECT_EQ(shown(), (Lines{"12 clStatus Compiling script greeter.ops"}));
+    QWidget* form = window("Greeter");
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->size(), QSize(260, 120));
+    auto* box = form->findChild<QGroupBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->title(), "Name");
+    EXPECT_EQ(box->geometry(), QRect(8, 8, 240, 70));
+    auto* edit = box->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "world");
+    EXPECT_EQ(edit->geometry(), QRect(8, 20, 150, 21));
+    edit->clear();
+    QTest::keyClicks(edit, "there");
+    QPushButton* hello = button(form, "Hello");
+    ASSERT_NE(hello, nullptr);
+    EXPECT_EQ(hello->parentWidget(), form);
+    QTest::mouseClick(hello, Qt::LeftButton);
+    EXPECT_EQ(shown(), (Lines{"0 clOutputFg Hello, there"}));
 }
 
 } // namespace

@@ -11,13 +11,15 @@ namespace {
 const std::filesystem::path kCases = KELRIN_SCRIPT_CASES;
 
 // Each case runs as a stored script of the alias file in a logged-in session with a channel,
-// its units in the Scripts folder; what the server window shows is compared whole.
+// its units and form texts in the Scripts folder; what the server window shows is compared
+// whole.
 class ScriptCases : public ScriptTest, public testing::WithParamInterface<std::filesystem::path> {
 protected:
     void SetUp() override {
         reactor.setWallClock(DateTime::fromCivil(2024, 3, 2, 12, 30, 15));
         for (const auto& entry : std::filesystem::directory_iterator(kCases)) {
-            if (entry.path().filename().string().starts_with("unit_"))
+            if (entry.path().filename().string().starts_with("unit_") ||
+                entry.path().extension() == ".dfm")
                 std::filesystem::copy_file(entry.path(),
                                            temp / "Scripts" / entry.path().filename());
         }

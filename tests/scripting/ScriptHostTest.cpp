@@ -168,5 +168,22 @@ TEST_F(ScriptHostTest, LinesOfARegisteredWordGoWholeToTheModuleAndNowhereElse) {
     EXPECT_EQ(shownIn("#kelrin"), Lines{});
 }
 
+// A form text of more objects than a form takes: the first ones (the form among them) are
+// made, the rest left out with one line, and the module runs.
+TEST_F(ScriptHostTest, AFormTextPastItsObjectLimitMakesTheFirstObjects) {
+    std::string form = "object Big: TForm\n";
+    for (int i = 1; i <= 1001; ++i)
+        form += "  object B" + std::to_string(i) + ": TButton\n    Caption = 'b" +
+                std::to_string(i) + "'\n  end\n";
+    writeScript("big.dfm", form + "end\n");
+    writeScript("big.ops", "unit big;\nimplementation\n{$R *.dfm}\nprocedure Main;\nbegin\n"
+                           "  WriteLn(B999.Caption, ' ', Big.ControlCount);\n"
+                           "end;\nend.\n");
+    command("/runscript big");
+    EXPECT_EQ(shown(), (Lines{"12 clStatus Compiling script big.ops",
+                              "13 clError big.dfm: More than 1000 objects: 2 left out",
+                              "0 clOutputFg b999 999"}));
+}
+
 } // namespace
 } // namespace kelrin::test

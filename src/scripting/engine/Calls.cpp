@@ -156,6 +156,10 @@ Value MemberExpr::eval(Frame& frame) const {
     const Value target = evalAt(*object, frame);
     try {
         ScriptObject& self = liveObject(target);
+        if (!hasArgs && &self.scriptClass() != cachedClass && !self.scriptClass().find(name)) {
+            if (ScriptObject* part = self.component(name))
+                return Value::fromObject(part);
+        }
         const Member& found = member(frame, self);
         if (found.kind == Member::Kind::Method)
             return invokeMethod(frame, found, self, args, at);

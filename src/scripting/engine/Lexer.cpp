@@ -1,6 +1,7 @@
 #include "scripting/engine/Lexer.h"
 
 #include "base/HashIgnoreCase.h"
+#include "base/TextCodec.h"
 
 #include <algorithm>
 #include <limits>
@@ -30,24 +31,6 @@ int hexValue(char c) {
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
-}
-
-void appendUtf8(std::string& out, std::uint32_t code) {
-    if (code < 0x100) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
 }
 
 // The digit of a parameter reference at text[at] ("$1".."$9" or "*1".."*9" standing alone),
@@ -128,6 +111,7 @@ Lexer::Lexer(std::string_view source, std::uint16_t unit)
 std::vector<Token> Lexer::tokens() {
     std::vector<Token> all;
     for (;;) {
+        m_tokenCount = all.size();
         all.push_back(next());
         if (all.back().kind == Tok::End)
             return all;
@@ -162,10 +146,15 @@ void Lexer::skipBlank() {
             const std::string_view close = c == '{' ? "}" : "*)";
             const Position start = here();
             m_pos += c == '{' ? 1 : 2;
+            const std::size_t text = m_pos;
             for (;;) {
                 if (m_pos >= m_source.size())
                     throw CompileError("Unterminated comment", start);
                 if (m_source.substr(m_pos, close.size()) == close) {
+                    if (m_source[text] == '$')
+                        m_directives.push_back(
+                            {std::string(m_source.substr(text + 1, m_pos - text - 1)), start,
+                             m_tokenCount});
                     m_pos += close.size();
                     break;
                 }
@@ -354,7 +343,7 @@ void Lexer::charCode(std::vector<StringPiece>& pieces) {
         fail("Character code expected after '#'");
     if (pieces.empty() || pieces.back().reference)
         pieces.push_back({});
-    appendUtf8(pieces.back().text, code);
+    appendCharCode(pieces.back().text, code);
 }
 
 Token Lexer::symbol(std::size_t start) {

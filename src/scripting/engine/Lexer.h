@@ -102,6 +102,14 @@ struct Token {
     std::vector<StringPiece> pieces; // a string literal, quoted parts and #codes joined
 };
 
+// A compiler directive, "{$R *.dfm}": its text after the "$", and the index of the token it
+// stands before.
+struct Directive {
+    std::string text;
+    Position at;
+    std::size_t beforeToken = 0;
+};
+
 // The source as tokens. Names and reserved words are found without regard to case; the
 // three comment forms are skipped. A "$" with one digit from 1 to 9 outside a string is the
 // host name zzzParam followed by the digit, so a parameter is a value and never source.
@@ -111,6 +119,8 @@ public:
 
     // Every token, the last one End; a CompileError for text that is no token.
     std::vector<Token> tokens();
+    // The directives among the comments, once tokens() has run.
+    const std::vector<Directive>& directives() const { return m_directives; }
 
 private:
     Token next();
@@ -131,6 +141,8 @@ private:
     std::size_t m_pos = 0;
     std::uint32_t m_line = 1;
     std::size_t m_lineStart = 0;
+    std::size_t m_tokenCount = 0;
+    std::vector<Directive> m_directives;
 };
 
 // The reserved word spelled by a name, or Tok::Identifier.

@@ -6,8 +6,11 @@ namespace kelrin::script {
 
 Parser::Parser(ParseContext& context, std::string_view source, std::uint16_t unitIndex)
     : m_context(context)
-    , m_unitIndex(unitIndex)
-    , m_tokens(Lexer(source, unitIndex).tokens()) {}
+    , m_unitIndex(unitIndex) {
+    Lexer lexer(source, unitIndex);
+    m_tokens = lexer.tokens();
+    m_directives = lexer.directives();
+}
 
 const Token& Parser::peek(std::size_t ahead) const {
     return m_tokens[std::min(m_pos + ahead, m_tokens.size() - 1)];
@@ -49,6 +52,7 @@ std::unique_ptr<Unit> Parser::parseUnit() {
     m_unit->index = m_unitIndex;
     parseHeader();
     for (;;) {
+        takeDirectives();
         switch (tok().kind) {
         case Tok::Interface:
             accept(Tok::Interface);
@@ -152,6 +156,71 @@ void Parser::resolveDeferred() {
         if (symbol.kind == Symbol::Kind::Routine && !symbol.routine->defined)
             fail("Unsatisfied forward declaration: '" + name + "'", symbol.routine->at);
     }
+}
+
+namespace {
+
+// The form text a "{$R file}" directive names: "*.dfm" is the unit's own, any other .dfm
+// file a name without a folder; other resources and switches ("{$R+}") name none.
+std::optional<std::string> formFile(std::string_view directive, const std::string& unit,
+                                    Position at) {
+    const std::size_t space = directive.find_first_of(" \t\r\n");
+    if (space == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view word = directive.substr(0, space);
+    if (!equalsIgnoreCase(word, "R") && !equalsIgnoreCase(word, "RESOURCE"))
+        return std::nullopt;
+    std::string_view rest = directive.substr(space);
+    while (!rest.empty() && static_cast<unsigned char>(rest.front()) <= ' ')
+        rest.remove_prefix(1);
+    while (!rest.empty() && static_cast<unsigned char>(rest.back()) <= ' ')
+        rest.remove_suffix(1);
+    std::string file(rest);
+    if (file.size() >= 2 && file.front() == '\'' && file.back() == '\'')
+        file = file.substr(1, file.size() - 2);
+    if (file.size() < 4 ||
+        !equalsIgnoreCase(std::string_view(file).substr(file.size() - 4), ".dfm"))
+        return std::nullopt;
+    if (file == "*.dfm" || file == "*.DFM")
+        return unit + ".dfm";
+    if (file.find_first_of("/\\:*?") != std::string::npos || file.starts_with("."))
+        throw CompileError("Invalid form file name '" + file + "'", at);
+    return file;
+}
+
+} // namespace
+
+// Directives met before the current token. A form text's objects become variables of the
+// unit here, so the routines after it can name them.
+void Parser::takeDirectives() {
+    while (m_nextDirective < m_directives.size() &&
+           m_directives[m_nextDirective].beforeToken <= m_pos) {
+        const Directive& directive = m_directives[m_nextDirective++];
+        if (const std::optional<std::string> file =
+                formFile(directive.text, m_unit->name, directive.at))
+            useForm(*file, directive.at);
+    }
+}
+
+void Parser::useForm(const std::string& file, Position at) {
+    UnitFormSlots bound;
+    bound.form = m_context.useForm(file, at);
+    bound.at = at;
+    for (const std::string& name : bound.form->names()) {
+        auto found = m_unit->symbols.find(name);
+        if (found == m_unit->symbols.end()) {
+            const auto slot = static_cast<std::uint32_t>(m_context.rt.globals().size());
+            m_context.rt.globals().emplace_back();
+            m_context.rt.globalTypes().push_back(Type::Object);
+            declare(m_unit->symbols, name, Symbol::global(Type::Object, slot), at);
+            bound.slots.push_back(slot);
+        } else if (found->second.kind == Symbol::Kind::Global) {
+            bound.slots.push_back(found->second.slot);
+        } else {
+            fail("Identifier redeclared: '" + name + "'", at);
+        }
+    }
+    m_unit->forms.push_back(std::move(bound));
 }
 
 } // namespace kelrin::script

@@ -21,6 +21,8 @@ struct ParseContext {
     const Library& library;
     std::vector<std::unique_ptr<Routine>>& routines;
     std::function<const Unit*(std::string_view name, Position at)> useUnit;
+    // The form text of a "{$R file.dfm}"; a CompileError when there is none.
+    std::function<std::unique_ptr<UnitForm>(std::string_view file, Position at)> useForm;
 };
 
 // A declared type: a value type, or a host class.
@@ -68,6 +70,8 @@ private:
     void declare(SymbolTable& table, const std::string& name, Symbol symbol, Position at);
     std::uint32_t addLocal(const std::string& name, Type type, Position at);
     void resolveDeferred();
+    void takeDirectives();
+    void useForm(const std::string& file, Position at);
 
     // Statements (ParseStatements.cpp).
     StmtPtr parseStatement();
@@ -108,6 +112,8 @@ private:
     ParseContext& m_context;
     std::uint16_t m_unitIndex;
     std::vector<Token> m_tokens;
+    std::vector<Directive> m_directives;
+    std::size_t m_nextDirective = 0;
     std::size_t m_pos = 0;
     std::unique_ptr<Unit> m_unit;
     Scope* m_scope = nullptr;

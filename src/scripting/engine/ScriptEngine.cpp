@@ -17,6 +17,8 @@ struct Engine::State {
 
     const Unit* loadUnit(std::string_view name, std::string_view source);
     const Unit* useUnit(std::string_view name, Position at);
+    std::unique_ptr<UnitForm> useForm(std::string_view file, Position at);
+    void makeForm(Engine& engine, const Unit& unit, UnitFormSlots& bound);
 
     const Library& library;
     EngineHost& host;
@@ -33,7 +35,8 @@ const Unit* Engine::State::loadUnit(std::string_view name, std::string_view sour
     const auto index = static_cast<std::uint16_t>(unitNames.size());
     unitNames.emplace_back(name);
     ParseContext context{rt, library, routines,
-                         [this](std::string_view used, Position at) { return useUnit(used, at); }};
+                         [this](std::string_view used, Position at) { return useUnit(used, at); },
+                         [this](std::string_view file, Position at) { return useForm(file, at); }};
     Parser parser(context, source, index);
     units.push_back(parser.parseUnit());
     return units.back().get();
@@ -55,6 +58,39 @@ const Unit* Engine::State::useUnit(std::string_view name, Position at) {
     const Unit* unit = loadUnit(name, *source);
     loading.pop_back();
     return unit;
+}
+
+std::unique_ptr<UnitForm> Engine::State::useForm(std::string_view file, Position at) {
+    UnitFormText text = host.unitForm(file);
+    if (!text.form)
+        throw CompileError(text.error, at);
+    return std::move(text.form);
+}
+
+// A unit's form is made as the unit starts: its objects fill their variables.
+void Engine::State::makeForm(Engine& engine, const Unit& unit, UnitFormSlots& bound) {
+    const auto procedure = [&unit](std::string_view name) -> const Routine* {
+        auto found = unit.symbols.find(name);
+        if (found == unit.symbols.end() || found->second.kind != Symbol::Kind::Routine)
+            return nullptr;
+        return found->second.routine;
+    };
+    try {
+        std::vector<Value> values = bound.form->make(engine, procedure);
+        values.resize(bound.slots.size());
+        for (std::size_t i = 0; i < bound.slots.size(); ++i) {
+            const std::uint32_t slot = bound.slots[i];
+            rt.globals()[slot] = convert(std::move(values[i]), rt.globalTypes()[slot]);
+        }
+        bound.form->made(engine);
+    } catch (RuntimeError& error) {
+        error.placeAt(bound.at);
+        throw;
+    }
+}
+
+UnitFormText EngineHost::unitForm(std::string_view file) {
+    return {nullptr, "Form text '" + std::string(file) + "' not found"};
 }
 
 Engine::Engine(const Library& library, EngineHost& host, void* context, EngineLimits limits)
@@ -85,6 +121,8 @@ std::optional<ScriptError> Engine::load(std::string_view unitName, std::string_v
 CallResult Engine::run() {
     return guarded([this] {
         for (const auto& unit : m_state->units) {
+            for (UnitFormSlots& bound : unit->forms)
+                m_state->makeForm(*this, *unit, bound);
             if (unit->initialization)
                 m_state->rt.call(*unit->initialization, {}, unit->initialization->at);
         }

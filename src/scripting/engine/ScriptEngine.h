@@ -15,6 +15,7 @@
 #include "scripting/engine/ScriptValue.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,7 +24,31 @@
 
 namespace kelrin::script {
 
+class Engine;
 struct Routine;
+
+// A form a unit names with "{$R *.dfm}", read by the host from the unit's form text. The
+// names of its objects become variables of the unit (declared for it when the unit declares
+// none of that name), filled when the unit starts, before its initialization.
+class UnitForm {
+public:
+    using FindProcedure = std::function<const Routine*(std::string_view name)>;
+
+    virtual ~UnitForm() = default;
+    // The names of the form's objects, the form's own first.
+    virtual const std::vector<std::string>& names() const = 0;
+    // Makes the form: one value per name, nil for an object it could not make. Its event
+    // properties name procedures of the unit, found through procedure.
+    virtual std::vector<Value> make(Engine& engine, const FindProcedure& procedure) = 0;
+    // The variables hold the form now: what runs as a form is made runs here.
+    virtual void made(Engine&) {}
+};
+
+// A form text read for a unit, or why there is none.
+struct UnitFormText {
+    std::unique_ptr<UnitForm> form;
+    std::string error;
+};
 
 // What an engine asks of its host.
 class EngineHost {
@@ -38,6 +63,8 @@ public:
     virtual void yield() = 0;
     // The wall-clock time Now and Date give.
     virtual DateTime now() = 0;
+    // The form text a unit names: file is a file name without a folder.
+    virtual UnitFormText unitForm(std::string_view file);
 };
 
 struct EngineLimits {

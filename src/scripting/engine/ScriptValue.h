@@ -52,6 +52,9 @@ public:
     virtual ~ScriptObject() = default;
 
     virtual const ClassInfo& scriptClass() const = 0;
+    // An object this one holds by name (a form's controls), which scripts reach as
+    // object.Name when its class has no member of that name; nullptr when there is none.
+    virtual ScriptObject* component(std::string_view) { return nullptr; }
     // Free: the object lets go of what it holds outside the engine.
     virtual void free() { m_freed = true; }
     bool freed() const { return m_freed; }

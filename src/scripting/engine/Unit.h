@@ -2,6 +2,7 @@
 
 #include "base/HashIgnoreCase.h"
 #include "scripting/engine/Runtime.h"
+#include "scripting/engine/ScriptEngine.h"
 
 #include <cstdint>
 #include <memory>
@@ -49,12 +50,20 @@ struct Symbol {
 
 using SymbolTable = std::unordered_map<std::string, Symbol, HashIgnoreCase, EqualIgnoreCase>;
 
-// A parsed unit or program: its names, the units it uses, and its statement parts.
+// A form of the unit and the global slots its objects fill.
+struct UnitFormSlots {
+    std::unique_ptr<UnitForm> form;
+    std::vector<std::uint32_t> slots;
+    Position at;
+};
+
+// A parsed unit or program: its names, the units it uses, its forms and its statement parts.
 struct Unit {
     std::string name;
     std::uint16_t index = 0;
     SymbolTable symbols;
     std::vector<const Unit*> uses;
+    std::vector<UnitFormSlots> forms;
     std::unique_ptr<Routine> initialization;
     std::unique_ptr<Routine> finalization;
     std::unique_ptr<Routine> program;
