@@ -115,6 +115,10 @@ struct BadText {
     int line;
 };
 
+void PrintTo(const BadText& bad, std::ostream* out) {
+    *out << bad.error;
+}
+
 class FormTextErrors : public testing::TestWithParam<BadText> {};
 
 TEST_P(FormTextErrors, NameTheFirstErrorAndItsLine) {
