@@ -85,10 +85,10 @@ void CommandText::append(const CommandText& other, std::size_t at, std::size_t l
     m_marks.append(other.m_marks, at, length);
 }
 
-void CommandText::popBack() {
-    m_text.pop_back();
+void CommandText::popBack(std::size_t count) {
+    m_text.resize(m_text.size() - count);
     if (!m_marks.empty())
-        m_marks.pop_back();
+        m_marks.resize(m_text.size());
 }
 
 bool CommandText::operator==(const CommandText& other) const {

@@ -45,7 +45,7 @@ public:
     void append(const char* code) { append(std::string_view(code)); }
     void append(char c, bool literal = false);
     void append(const CommandText& other, std::size_t at = 0, std::size_t length = npos);
-    void popBack();
+    void popBack(std::size_t count = 1);
 
     bool operator==(const CommandText& other) const;
 

@@ -22,7 +22,7 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 std::string_view FirstLine(std::string_view text) {
-    return text.substr(0, text.find_first_of("\r\n"));
+    return text.substr(0, text.find_first_of(std::string_view("\r\n\0", 3)));
 }
 
 int MaskTypeOf(std::string_view word) {

@@ -23,8 +23,8 @@ private:
 
 // Text without the spaces at either end.
 std::string_view Trimmed(std::string_view text);
-// Text up to its first CR or LF: a parameter that ends up in a file, a chat or a list is
-// one line, as a protocol line is.
+// Text up to its first CR, LF or NUL: a parameter that ends up in a file, a chat or a list
+// is one line, as a protocol line is, and what is shown of a line is what was sent.
 std::string_view FirstLine(std::string_view text);
 
 // A mask type as typed: a number, else 2.

@@ -4,6 +4,7 @@
 #include "base/TextError.h"
 #include "display/CustomConsole.h"
 #include "interpreter/CommandNames.h"
+#include "interpreter/CommandWords.h"
 #include "interpreter/TInterpreter.h"
 #include "interpreter/WindowFacts.h"
 #include "session/TServerForm.h"
@@ -57,7 +58,12 @@ void TInterpreter::runCommand(TVarInfo& info, const TCommandHandler& handler,
     }
 }
 
-void TInterpreter::say(std::string_view window, const TVarInfo& info, const std::string& text) {
+// The connection ends a line at its first line break or NUL (an escape may have put one
+// there): the echo shows the same part, and a part that is empty is not said at all.
+void TInterpreter::say(std::string_view window, const TVarInfo& info, const std::string& line) {
+    const std::string text(FirstLine(line));
+    if (text.empty())
+        return;
     info.Connection.Say(std::string(window), text);
     if (!info.Window)
         return;

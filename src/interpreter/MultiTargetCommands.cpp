@@ -1,5 +1,6 @@
 // The commands that run one line for several targets: every channel, every conversation
-// (channels and queries), every server. The line keeps its literal text, and runs unevaluated in each.
+// (channels and queries), every server. The line keeps its literal text, and runs unevaluated in
+// each.
 #include "interpreter/Commands.h"
 #include "interpreter/TInterpreter.h"
 #include "session/TServerForm.h"
