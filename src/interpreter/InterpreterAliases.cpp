@@ -47,7 +47,8 @@ bool TInterpreter::runAlias(std::string_view window, std::string_view word,
     return true;
 }
 
-// Parameters fill each line of the body as literal text before the line runs.
+// Parameters fill each line of the body before the line runs; what the user typed of them is
+// expanded with the line, what came from elsewhere stays literal.
 void TInterpreter::runAliasBody(std::string_view window, std::string_view body,
                                 const CommandText& params, TZeZI& connection) {
     const AliasBodyLines lines = aliasBodyLines(body);
@@ -57,7 +58,7 @@ void TInterpreter::runAliasBody(std::string_view window, std::string_view body,
     }
     const LifetimeGuard::Token session = m_session.Token();
     for (std::string_view piece : lines.lines) {
-        const Substitution filled = SubstituteParams(CommandText(piece), params.text());
+        const Substitution filled = SubstituteParams(CommandText(piece), params);
         if (filled.missingRequired || !session.alive() || m_unwinding)
             return;
         Execute(window, filled.line, true, connection);

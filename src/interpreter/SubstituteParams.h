@@ -13,10 +13,12 @@ struct Substitution {
 
 // Fills an alias body line or an event entry with its parameters: the words "$N" and "$$N"
 // become word N of params and "*N" everything from word N on (N = 0 counts as 1; only the
-// digit after the mark is read, so "$12" and "$1," are word 1). Values go in as literal text.
-// Words are cut at single spaces and joined again with one, empty ones dropped. Only the
-// first word of params and the 512 characters after it are used.
-Substitution SubstituteParams(const CommandText& line, std::string_view params);
+// digit after the mark is read, so "$12" and "$1," are word 1). Values keep what they are in
+// params: what the user typed is code that the line's expansion reads, anything from
+// elsewhere literal text; either way a value is never filled again. Words are cut at single
+// spaces and joined again with one, empty ones dropped. Only the first word of params and the
+// 512 characters after it are used.
+Substitution SubstituteParams(const CommandText& line, const CommandText& params);
 
 // Cuts text at code spaces into words and calls visit(at, length) for each, empty ones
 // included, from the left.

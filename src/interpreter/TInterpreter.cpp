@@ -135,7 +135,7 @@ void TInterpreter::ExecuteWithParams(std::string_view paramsGiven, std::string_v
 bool TInterpreter::ExecuteEvent(const EventCommand& command) {
     CommandText line(command.Line);
     if (command.FillParams) {
-        Substitution filled = SubstituteParams(line, command.Text);
+        Substitution filled = SubstituteParams(line, CommandText::literal(command.Text));
         if (filled.missingRequired)
             return false;
         line = std::move(filled.line);

@@ -44,8 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         AliasCase{
             "BodyWithoutSeparatorRunsEvaluatedWithoutParameters", "/one x", {"echo me", "echo "}},
         AliasCase{"TextAfterTheLastSeparatorDoesNotRun", "/last", {"x "}},
-        AliasCase{
-            "ParametersAreTextAsTyped", "/greet $me x", {"PRIVMSG $me :hello x", "NOTICE $me :hi"}},
+        AliasCase{"TypedParametersAreExpandedWithTheBody",
+                  "/greet $me x",
+                  {"PRIVMSG me :hello x", "NOTICE me :hi"}},
         AliasCase{"ParametersOfAnEvaluatedLineAreItsValues",
                   "//greet $me x",
                   {"PRIVMSG me :hello x", "NOTICE me :hi"}},
@@ -74,6 +75,16 @@ TEST_F(AliasRunTest, FunctionKeysRunTheirAliasInTheActiveWindow) {
         interpreter().ExecuteInActiveWindow(action.command);
     }
     EXPECT_EQ(sent(), (Lines{"join #help", "csf5 ", "sethop #a"}));
+}
+
+// A nick from a list or an event's text fills an alias as the same characters.
+TEST_F(AliasRunTest, ParametersFromElsewhereStayAsTheyCame) {
+    writeAliases("GREET:/msg $1 hello $2\xFF\n");
+    interpreter().ExecuteWithParams("$me $server", "#a", "/greet $1 $2");
+    ASSERT_TRUE(interpreter().ExecuteEvent(
+        {"/greet $1 $nick", "#a", EventPlace::Window, "$me", true, {{"nick", "$$server"}}}));
+    EXPECT_EQ(sentAfterQueue(),
+              (Lines{"PRIVMSG $me :hello $server", "PRIVMSG $me :hello $$server"}));
 }
 
 TEST_F(AliasRunTest, EditsCountFromTheNextLookupAndAMissingFileHasNoAliases) {

@@ -106,7 +106,7 @@ std::string checkExpansionInput(std::string_view input) {
     const std::string_view params = input.substr(1, paramsSize);
     const CommandText line = lineFrom(input.substr(1 + paramsSize));
 
-    const Substitution substitution = SubstituteParams(line, params);
+    const Substitution substitution = SubstituteParams(line, CommandText::literal(params));
     const CommandText& filled = substitution.line;
     if (filled.size() > line.size() + (line.size() / 2 + 1) * params.size())
         return "substitution grew from " + std::to_string(line.size()) + " to " +

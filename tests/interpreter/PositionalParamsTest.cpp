@@ -54,9 +54,13 @@ TEST(SubstituteParams, UsesTheFirstWordAndThe512CharactersAfterIt) {
     EXPECT_EQ(result.line.text(), "/x " + params.substr(0, 5 + 512));
 }
 
-TEST(SubstituteParams, ValuesAreLiteralAndNeverFilledAgain) {
-    const Substitution result = SubstituteParams(CommandText("/x $1 *2 $2"), "$2 $$1 *1 | /quit");
-    EXPECT_EQ(describe(result.line), "/x «$2» «$$1 *1 | /quit» «$$1»");
+TEST(SubstituteParams, ValuesKeepWhatTheyAreAndAreNeverFilledAgain) {
+    const CommandText line("/x $1 *2 $2");
+    EXPECT_EQ(describe(SubstituteParams(line, CommandText::literal("$2 $$1 *1 | /quit")).line),
+              "/x «$2» «$$1 *1 | /quit» «$$1»");
+    CommandText typed("$2 $me ");
+    typed.append("*1 $nick", true);
+    EXPECT_EQ(describe(SubstituteParams(line, typed).line), "/x $2 $me «*1 $nick» $me");
 }
 
 TEST(SubstituteParams, WordsHoldingLiteralTextAreNoPlaceholders) {
