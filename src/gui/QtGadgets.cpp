@@ -7,18 +7,23 @@
 #include "scripting/ScriptControl.h"
 #include "scripting/engine/StringsObject.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -48,11 +53,31 @@ public:
     void detach() { m_control = nullptr; }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (!m_control)
             return false;
         ScriptControl& control = *m_control;
         switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            m_dragFrom = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+            return false;
+        case QEvent::MouseMove:
+            if (control.Kind() == GadgetKind::Splitter &&
+                (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton)) {
+                const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+                const QPoint moved = at - m_dragFrom;
+                m_dragFrom = at;
+                control.SplitterDragged(moved.x(), moved.y());
+                return true;
+            }
+            return false;
+        case QEvent::Resize:
+            // The user resized a window: what is aligned in it follows.
+            if (control.Kind() == GadgetKind::Form && watched == parent()) {
+                const QSize size = static_cast<QResizeEvent*>(event)->size();
+                control.Resized(size.width(), size.height());
+            }
+            return false;
         case QEvent::MouseButtonRelease:
             control.Clicked();
             return false;
@@ -71,6 +96,73 @@ protected:
 
 private:
     ScriptControl* m_control;
+    QPoint m_dragFrom;
+};
+
+// A bevel: a box, a frame or one line along an edge, sunk or raised.
+class BevelWidget : public QWidget {
+public:
+    void setBevel(int shape, int style) {
+        m_shape = shape;
+        m_raised = style == 1;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QColor dark = palette().color(QPalette::Dark);
+        const QColor light = palette().color(QPalette::Light);
+        const QColor first = m_raised ? light : dark;
+        const QColor second = m_raised ? dark : light;
+        const QRect area = rect().adjusted(0, 0, -1, -1);
+        switch (m_shape) {
+        case 0:
+            frame(painter, area, first, second);
+            break;
+        case 1:
+            frame(painter, area.adjusted(0, 0, -1, -1), first, first);
+            frame(painter, area.adjusted(1, 1, 0, 0), second, second);
+            break;
+        case 2:
+            line(painter, area.topLeft(), area.topRight(), QPoint(0, 1), first, second);
+            break;
+        case 3:
+            line(painter, area.bottomLeft() - QPoint(0, 1), area.bottomRight() - QPoint(0, 1),
+                 QPoint(0, 1), first, second);
+            break;
+        case 4:
+            line(painter, area.topLeft(), area.bottomLeft(), QPoint(1, 0), first, second);
+            break;
+        case 5:
+            line(painter, area.topRight() - QPoint(1, 0), area.bottomRight() - QPoint(1, 0),
+                 QPoint(1, 0), first, second);
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    static void frame(QPainter& painter, const QRect& area, const QColor& topLeft,
+                      const QColor& bottomRight) {
+        painter.setPen(topLeft);
+        painter.drawLine(area.topLeft(), area.topRight());
+        painter.drawLine(area.topLeft(), area.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(area.bottomLeft(), area.bottomRight());
+        painter.drawLine(area.topRight(), area.bottomRight());
+    }
+    static void line(QPainter& painter, QPoint from, QPoint to, QPoint step, const QColor& first,
+                     const QColor& second) {
+        painter.setPen(first);
+        painter.drawLine(from, to);
+        painter.setPen(second);
+        painter.drawLine(from + step, to + step);
+    }
+
+    int m_shape = 0;
+    bool m_raised = false;
 };
 
 std::vector<std::string> linesOf(const QString& text) {
@@ -123,7 +215,7 @@ public:
         }
         for (GadgetAspect aspect :
              {GadgetAspect::Text, GadgetAspect::Bounds, GadgetAspect::Colors, GadgetAspect::Enabled,
-              GadgetAspect::Lines, GadgetAspect::Layout, GadgetAspect::Card})
+              GadgetAspect::Lines, GadgetAspect::Layout, GadgetAspect::Card, GadgetAspect::Bevel})
             update(aspect);
         applyVisible();
     }
@@ -158,9 +250,13 @@ public:
             applyText();
             break;
         case GadgetAspect::Bounds:
+            applyGeometry();
+            break;
         case GadgetAspect::Layout:
             applyGeometry();
             applyLayout();
+            if (m_radios)
+                applyRadios();
             break;
         case GadgetAspect::Colors:
             applyColors();
@@ -197,6 +293,9 @@ public:
         case GadgetAspect::Address:
             applyAddress();
             break;
+        case GadgetAspect::Bevel:
+            applyBevel();
+            break;
         }
     }
 
@@ -217,6 +316,7 @@ private:
         case GadgetKind::RadioButton:
         case GadgetKind::ListBox:
         case GadgetKind::ComboBox:
+        case GadgetKind::RadioGroup:
             return true;
         default:
             return false;
@@ -288,12 +388,24 @@ private:
         }
         case GadgetKind::GroupBox:
             return new QGroupBox;
+        case GadgetKind::RadioGroup: {
+            auto* group = new QGroupBox;
+            m_radios = new QButtonGroup(group);
+            new QGridLayout(group);
+            on(m_radios, &QButtonGroup::idClicked, [&control](int id) { control.ItemChosen(id); });
+            return group;
+        }
+        case GadgetKind::Bevel:
+            return new BevelWidget;
+        case GadgetKind::Splitter:
+            return new QFrame;
         case GadgetKind::TextScroller:
             return new TTextScroller(reactor);
         case GadgetKind::WebBrowser:
             return new QTextBrowser;
         case GadgetKind::Form:
         case GadgetKind::Grid:
+        case GadgetKind::Page:
             return new QWidget;
         default: {
             auto* label = new QLabel;
@@ -325,35 +437,17 @@ private:
         }
     }
 
+    // Aligned controls are placed by their parent's logic already.
     void applyGeometry() {
-        QRect bounds(m_control.Left(), m_control.Top(), m_control.Width(), m_control.Height());
-        const QWidget* parent = m_widget->parentWidget();
-        if (!isForm() && parent && m_control.Align() != 0) {
-            const QRect area = parent->contentsRect();
-            switch (m_control.Align()) {
-            case 1:
-                bounds = QRect(area.left(), area.top(), area.width(), bounds.height());
-                break;
-            case 2:
-                bounds = QRect(area.left(), area.bottom() - bounds.height() + 1, area.width(),
-                               bounds.height());
-                break;
-            case 3:
-                bounds = QRect(area.left(), area.top(), bounds.width(), area.height());
-                break;
-            case 4:
-                bounds = QRect(area.right() - bounds.width() + 1, area.top(), bounds.width(),
-                               area.height());
-                break;
-            default:
-                bounds = area;
-                break;
-            }
-        }
-        m_widget->setGeometry(bounds);
+        m_widget->setGeometry(m_control.Left(), m_control.Top(), m_control.Width(),
+                              m_control.Height());
     }
 
     void applyLayout() {
+        if (m_control.Kind() == GadgetKind::Splitter)
+            m_widget->setCursor(m_control.Align() == 1 || m_control.Align() == 2
+                                    ? Qt::SplitVCursor
+                                    : Qt::SplitHCursor);
         const Qt::Alignment alignment = m_control.Kind() == GadgetKind::Panel
                                             ? Qt::AlignCenter
                                             : textAlignment(m_control.Alignment());
@@ -392,7 +486,37 @@ private:
         m_widget->setVisible(placed && m_control.Visible());
     }
 
+    // A radio button per item, in as many columns as the group has.
+    void applyRadios() {
+        auto* layout = static_cast<QGridLayout*>(m_widget->layout());
+        for (QAbstractButton* button : m_radios->buttons()) {
+            m_radios->removeButton(button);
+            delete button;
+        }
+        const std::vector<std::string>& items = m_control.Lines();
+        const int rows =
+            (static_cast<int>(items.size()) + m_control.Columns() - 1) / m_control.Columns();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            auto* radio = new QRadioButton(fromBytes(items[i]));
+            const int index = static_cast<int>(i);
+            layout->addWidget(radio, index % std::max(rows, 1), index / std::max(rows, 1));
+            m_radios->addButton(radio, index);
+        }
+        applySelection();
+    }
+
+    void applyBevel() {
+        if (auto* bevel = dynamic_cast<BevelWidget*>(m_widget.data()))
+            bevel->setBevel(m_control.Shape(), m_control.BevelStyle());
+        else if (auto* splitter = qobject_cast<QFrame*>(m_widget.data());
+                 splitter && m_control.Kind() == GadgetKind::Splitter)
+            splitter->setFrameStyle(m_control.Beveled() ? QFrame::Panel | QFrame::Raised
+                                                        : QFrame::NoFrame);
+    }
+
     void applyLines() {
+        if (m_radios)
+            return applyRadios();
         const std::vector<std::string>& lines = m_control.Lines();
         if (auto* list = qobject_cast<QListWidget*>(m_widget.data())) {
             const QSignalBlocker quiet(list);
@@ -433,7 +557,16 @@ private:
     }
 
     void applySelection() {
-        if (auto* list = qobject_cast<QListWidget*>(m_widget.data())) {
+        if (m_radios) {
+            const QSignalBlocker quiet(m_radios);
+            if (QAbstractButton* chosen = m_radios->button(m_control.ItemIndex()))
+                chosen->setChecked(true);
+            else if (QAbstractButton* checked = m_radios->checkedButton()) {
+                m_radios->setExclusive(false);
+                checked->setChecked(false);
+                m_radios->setExclusive(true);
+            }
+        } else if (auto* list = qobject_cast<QListWidget*>(m_widget.data())) {
             const QSignalBlocker quiet(list);
             list->setCurrentRow(m_control.ItemIndex());
         } else if (auto* combo = qobject_cast<QComboBox*>(m_widget.data())) {
@@ -507,6 +640,7 @@ private:
     std::unique_ptr<QObject> m_context;
     InputFilter* m_filter = nullptr;
     QPointer<QWidget> m_widget;
+    QButtonGroup* m_radios = nullptr; // a radio group's buttons
     std::size_t m_consoleLines = 0;
 };
 

@@ -10,7 +10,8 @@ constexpr std::int32_t kButtonFace = static_cast<std::int32_t>(0x8000000F);
 constexpr std::int32_t kWindowText = static_cast<std::int32_t>(0x80000008);
 
 bool holdsLines(const ScriptControl& control) {
-    return control.Gadget().lines && control.Kind() != GadgetKind::ComboBox;
+    return control.Gadget().lines && control.Kind() != GadgetKind::ComboBox &&
+           control.Kind() != GadgetKind::RadioGroup;
 }
 
 } // namespace

@@ -9,7 +9,7 @@ namespace {
 using enum GadgetKind;
 using enum GadgetEvents;
 
-constexpr std::array<GadgetType, 17> kGadgets = {{
+constexpr std::array<GadgetType, 21> kGadgets = {{
     {Form, 0, "TForm", None, false, false, 283, 174},
     {Label, 1, "TLabel", ClickDoubleClick, true, false, 100, 13},
     {Edit, 2, "TEdit", None, true, false, 100, 21},
@@ -27,6 +27,10 @@ constexpr std::array<GadgetType, 17> kGadgets = {{
     {Image, 14, "TImage", ClickDoubleClick, true, false, 105, 105},
     {RichEdit, 16, "TRichEdit", None, true, true, 185, 89},
     {WebBrowser, 18, "TWebBrowser", None, true, false, 185, 89},
+    {Bevel, 0, "TBevel", None, false, false, 50, 50},
+    {RadioGroup, 0, "TRadioGroup", Click, false, true, 185, 105},
+    {Splitter, 0, "TSplitter", None, false, false, 3, 100},
+    {Page, 0, "TPage", ClickDoubleClick, false, false, 185, 41},
 }};
 
 } // namespace

@@ -26,6 +26,11 @@ enum class GadgetKind : std::uint8_t {
     Image,
     RichEdit,
     WebBrowser,
+    // Only scripts and form texts make these.
+    Bevel,
+    RadioGroup,
+    Splitter,
+    Page,
 };
 
 // Which of a control's two event commands (setevent 1 and 2) its events run.
@@ -38,7 +43,7 @@ enum class GadgetEvents : std::uint8_t {
 
 struct GadgetType {
     GadgetKind kind;
-    int number;                 // CreateGadget's kind and the designer's GadgetType; 0: the form
+    int number;                 // CreateGadget's kind and the designer's GadgetType; 0: none
     std::string_view className; // as scripts and generated code name it
     GadgetEvents events;
     bool creatable; // CreateGadget makes it

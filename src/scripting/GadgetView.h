@@ -23,6 +23,7 @@ enum class GadgetAspect : std::uint8_t {
     Style,     // a form's style and border
     Card,      // a playing card's value, face and selection
     Address,   // a web browser's address
+    Bevel,     // a bevel's shape and style, a splitter's bevel
 };
 
 // The picture of one control of a script window: a widget in the windowed client. It shows

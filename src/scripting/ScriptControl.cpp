@@ -7,6 +7,7 @@
 #include "ui/CommandRunner.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kelrin {
 
@@ -35,6 +36,8 @@ ScriptControl::ScriptControl(const script::ClassInfo& type, const GadgetType& ga
     , m_width(gadget.width)
     , m_height(gadget.height)
     , m_visible(gadget.kind != GadgetKind::Form) {
+    if (gadget.kind == GadgetKind::Splitter)
+        m_align = 3;
     module.Adopt(*this);
     m_view = factory.create(*this);
 }
@@ -48,9 +51,10 @@ void ScriptControl::Destroy() {
     const std::vector<ScriptControl*> children = m_children;
     for (ScriptControl* child : children)
         child->Destroy();
-    if (m_parent)
-        std::erase(m_parent->m_children, this);
-    m_parent = nullptr;
+    if (ScriptControl* parent = std::exchange(m_parent, nullptr)) {
+        std::erase(parent->m_children, this);
+        parent->alignChildren();
+    }
     m_view.reset();
     m_onClick = {};
     m_onDoubleClick = {};
@@ -68,13 +72,16 @@ void ScriptControl::SetParent(ScriptControl* parent) {
     }
     if (parent && parent->freed())
         throw script::RuntimeError("The parent was freed");
-    if (m_parent)
-        std::erase(m_parent->m_children, this);
-    m_parent = parent;
+    if (ScriptControl* old = std::exchange(m_parent, parent)) {
+        std::erase(old->m_children, this);
+        old->alignChildren();
+    }
     if (parent)
         parent->m_children.push_back(this);
     if (m_view)
         m_view->setParent(parent ? parent->View() : nullptr);
+    if (parent)
+        parent->alignChildren();
 }
 
 script::ScriptObject* ScriptControl::component(std::string_view name) {
@@ -102,7 +109,16 @@ void ScriptControl::SetBounds(int left, int top, int width, int height) {
     m_top = top;
     m_width = std::max(width, 0);
     m_height = std::max(height, 0);
+    if (m_parent && m_align != 0)
+        m_parent->alignChildren();
     notify(GadgetAspect::Bounds);
+    alignChildren();
+}
+
+void ScriptControl::Resized(int width, int height) {
+    m_width = std::max(width, 0);
+    m_height = std::max(height, 0);
+    alignChildren();
 }
 
 void ScriptControl::SetColor(std::int32_t color) {
@@ -118,6 +134,8 @@ void ScriptControl::SetFontColor(std::int32_t color) {
 void ScriptControl::SetVisible(bool visible) {
     m_visible = visible;
     notify(GadgetAspect::Visible);
+    if (m_parent && m_align != 0)
+        m_parent->alignChildren();
 }
 
 void ScriptControl::SetEnabled(bool enabled) {
@@ -174,6 +192,8 @@ void ScriptControl::SetLayout(int align, int alignment, int borderStyle) {
     m_alignment = std::clamp(alignment, 0, 2);
     m_borderStyle = borderStyle;
     notify(GadgetAspect::Layout);
+    if (m_parent)
+        m_parent->alignChildren();
 }
 
 void ScriptControl::SetPicture(std::string file, bool center, bool autoSize, bool stretch) {
@@ -206,6 +226,23 @@ void ScriptControl::SetCard(int value, bool shown, bool selected) {
 void ScriptControl::SetAddress(std::string address) {
     m_address = std::move(address);
     notify(GadgetAspect::Address);
+}
+
+void ScriptControl::SetBevel(int shape, int style) {
+    m_shape = std::clamp(shape, 0, 6);
+    m_bevelStyle = std::clamp(style, 0, 1);
+    notify(GadgetAspect::Bevel);
+}
+
+void ScriptControl::SetColumns(int columns) {
+    m_columns = std::clamp(columns, 1, 16);
+    notify(GadgetAspect::Layout);
+}
+
+void ScriptControl::SetSplitter(bool beveled, int minSize) {
+    m_beveled = beveled;
+    m_minSize = std::max(minSize, 0);
+    notify(GadgetAspect::Bevel);
 }
 
 void ScriptControl::SetHandler(Event event, script::Value handler) {
@@ -309,6 +346,8 @@ void ScriptControl::ItemChosen(int index) {
         if (m_itemIndex >= 0)
             m_text = m_lines[static_cast<std::size_t>(m_itemIndex)];
         fire(Event::Change);
+    } else if (Kind() == GadgetKind::RadioGroup) {
+        fire(Event::Click);
     }
 }
 

@@ -54,7 +54,11 @@ public:
     int Top() const { return m_top; }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
+    // A control aligned to an edge of its parent (Align) keeps only the size across that
+    // edge: its parent places it, after the controls aligned before it.
     void SetBounds(int left, int top, int width, int height);
+    // The user resized a window: its aligned controls follow.
+    void Resized(int width, int height);
     std::optional<std::int32_t> Color() const { return m_color; }
     std::optional<std::int32_t> FontColor() const { return m_fontColor; }
     void SetColor(std::int32_t color);
@@ -97,6 +101,14 @@ public:
     void SetCard(int value, bool shown, bool selected);
     const std::string& Address() const { return m_address; }
     void SetAddress(std::string address);
+    int Shape() const { return m_shape; }           // a bevel's: bsBox .. bsRightLine
+    int BevelStyle() const { return m_bevelStyle; } // bsLowered, bsRaised
+    void SetBevel(int shape, int style);
+    int Columns() const { return m_columns; } // a radio group's
+    void SetColumns(int columns);
+    bool Beveled() const { return m_beveled; } // a splitter's
+    int MinSize() const { return m_minSize; }
+    void SetSplitter(bool beveled, int minSize);
 
     // Events: procedures of the script, and the two event commands of setevent.
     void SetHandler(Event event, script::Value handler);
@@ -120,9 +132,22 @@ public:
     void CheckEdited(bool checked);
     void ItemChosen(int index);
     void CloseRequested();
+    // A splitter dragged by dx, dy: the control it follows grows or shrinks, down to the
+    // splitter's MinSize on either side.
+    void SplitterDragged(int dx, int dy);
 
 private:
+    struct Rect {
+        int left, top, width, height;
+    };
+
     void notify(GadgetAspect aspect);
+    // Places the aligned children; the control whose change asked for it is told too.
+    void alignChildren();
+    void place(const Rect& rect);
+    // What aligned children leave of this control's area.
+    Rect freeArea() const;
+    ScriptControl* splitTarget() const;
     void fire(Event event);
     void runCommand(int which);
 
@@ -162,6 +187,11 @@ private:
     bool m_cardShown = true;
     bool m_cardSelected = false;
     std::string m_address;
+    int m_shape = 0;
+    int m_bevelStyle = 0;
+    int m_columns = 1;
+    bool m_beveled = false;
+    int m_minSize = 30;
 
     script::Value m_onClick;
     script::Value m_onDoubleClick;

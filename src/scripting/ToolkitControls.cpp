@@ -305,6 +305,24 @@ void registerCard(ClassInfo& type) {
         });
 }
 
+void registerBevel(ClassInfo& type) {
+    property(
+        type, "Shape", Type::Integer, [](ScriptControl& c) { return integer(c.Shape()); },
+        [](ScriptControl& c, const Value& v) { c.SetBevel(number(v), c.BevelStyle()); });
+    property(
+        type, "Style", Type::Integer, [](ScriptControl& c) { return integer(c.BevelStyle()); },
+        [](ScriptControl& c, const Value& v) { c.SetBevel(c.Shape(), number(v)); });
+}
+
+void registerSplitter(ClassInfo& type) {
+    property(
+        type, "Beveled", Type::Boolean, [](ScriptControl& c) { return boolean(c.Beveled()); },
+        [](ScriptControl& c, const Value& v) { c.SetSplitter(v.boolean(), c.MinSize()); });
+    property(
+        type, "MinSize", Type::Integer, [](ScriptControl& c) { return integer(c.MinSize()); },
+        [](ScriptControl& c, const Value& v) { c.SetSplitter(c.Beveled(), number(v)); });
+}
+
 void registerBrowser(ClassInfo& type) {
     type.method("Navigate", {{Type::String}}, Type::Variant,
                 [](HostCall& call, ScriptObject& self) {
@@ -359,7 +377,18 @@ void registerToolkitControls(Library& library) {
     controlClass(library, "StdCtrls", GroupBox, control);
     ClassInfo& customPanel = library.addClass("ExtCtrls", "TCustomPanel", &control);
     controlClass(library, "ExtCtrls", Panel, customPanel);
+    controlClass(library, "ExtCtrls", Page, customPanel);
     registerImage(library, controlClass(library, "ExtCtrls", Image, control));
+    registerBevel(controlClass(library, "ExtCtrls", Bevel, control));
+    registerSplitter(controlClass(library, "ExtCtrls", Splitter, control));
+    ClassInfo& customRadioGroup = library.addClass("ExtCtrls", "TCustomRadioGroup", &control);
+    linesProperty(library, customRadioGroup, "Items");
+    itemIndex(customRadioGroup);
+    property(
+        customRadioGroup, "Columns", Type::Integer,
+        [](ScriptControl& c) { return integer(c.Columns()); },
+        [](ScriptControl& c, const Value& v) { c.SetColumns(number(v)); });
+    controlClass(library, "ExtCtrls", RadioGroup, customRadioGroup);
     registerCard(controlClass(library, "PILScript", Card, control));
     library.addClass("Grids", "TGrid", &control);
     ClassInfo& scroller = controlClass(library, "Console", TextScroller, control);

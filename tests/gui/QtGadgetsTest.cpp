@@ -12,8 +12,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -246,6 +248,94 @@ TEST_F(QtScriptWindows, AFormTextBecomesAWindowWhoseEventsRunTheUnit) {
     EXPECT_EQ(hello->parentWidget(), form);
     QTest::mouseClick(hello, Qt::LeftButton);
     EXPECT_EQ(shown(), (Lines{"0 clOutputFg Hello, there"}));
+}
+
+constexpr std::string_view kPickerText = R"(object Picker: TForm
+  Caption = 'Picker'
+  ClientWidth = 300
+  ClientHeight = 160
+  object Side: TPanel
+    Align = alLeft
+    Width = 100
+    object Rule: TBevel
+      Width = 90
+      Height = 10
+      Shape = bsFrame
+    end
+  end
+  object Split: TSplitter
+    Width = 4
+    MinSize = 20
+  end
+  object Colours: TRadioGroup
+    Align = alClient
+    Caption = 'Colour'
+    Columns = 2
+    Items.Strings = (
+      'red'
+      'green'
+      'blue')
+    OnClick = Picked
+  end
+end
+)";
+
+constexpr std::string_view kPickerUnit = R"(unit picker;
+implementation
+{$R *.dfm}
+procedure Main;
+begin
+  Picker.Show;
+end;
+procedure Picked;
+begin
+  WriteLn('picked ', Colours.Items[Colours.ItemIndex]);
+end;
+end.
+)";
+
+// A radio group's buttons pick its item; a splitter dragged with the mouse resizes the panel
+// before it and the client control follows, as it follows the window's size.
+TEST_F(QtScriptWindows, RadioGroupsAndSplittersWorkWithTheMouse) {
+    run("picker", {{"picker.ops", kPickerUnit}, {"picker.dfm", kPickerText}});
+    shown();
+    QWidget* form = window("Picker");
+    ASSERT_NE(form, nullptr);
+    auto* group = form->findChild<QGroupBox*>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->title(), "Colour");
+    EXPECT_EQ(group->geometry(), QRect(104, 0, 196, 160));
+    const QList<QRadioButton*> radios = group->findChildren<QRadioButton*>();
+    ASSERT_EQ(radios.size(), 3);
+    QTest::mouseClick(radios[2], Qt::LeftButton);
+    EXPECT_EQ(shown(), (Lines{"0 clOutputFg picked blue"}));
+
+    QWidget* side = group->parentWidget()->childAt(10, 50);
+    ASSERT_NE(side, nullptr);
+    if (side->parentWidget() != form)
+        side = side->parentWidget();
+    EXPECT_EQ(side->width(), 100);
+    QWidget* split = form->childAt(101, 80);
+    ASSERT_NE(split, nullptr);
+    EXPECT_EQ(split->cursor().shape(), Qt::SplitHCursor);
+    const QPoint from = split->mapToGlobal(QPoint(2, 80));
+    const auto mouse = [&](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, split->mapFromGlobal(global), global, Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(split, &event);
+    };
+    mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    mouse(QEvent::MouseMove, from + QPoint(30, 0), Qt::LeftButton);
+    mouse(QEvent::MouseMove, from + QPoint(40, 5), Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, from + QPoint(40, 5), Qt::NoButton);
+    EXPECT_EQ(side->width(), 140);
+    EXPECT_EQ(split->x(), 140);
+    EXPECT_EQ(group->geometry(), QRect(144, 0, 156, 160));
+
+    form->resize(400, 200);
+    EXPECT_EQ(group->geometry(), QRect(144, 0, 256, 200));
+    EXPECT_EQ(side->height(), 200);
+    form->grab().save(QString(KELRIN_PICTURE_DIR) + "/script-picker.png");
 }
 
 } // namespace
