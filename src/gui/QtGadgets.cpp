@@ -3,6 +3,7 @@
 #include "display/CustomConsole.h"
 #include "gui/ByteText.h"
 #include "gui/QtColors.h"
+#include "gui/QtMenus.h"
 #include "gui/TTextScroller.h"
 #include "scripting/ScriptControl.h"
 #include "scripting/engine/StringsObject.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -28,6 +30,7 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <filesystem>
 
@@ -53,7 +56,7 @@ public:
     void detach() { m_control = nullptr; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    bool eventFilter(QObject*, QEvent* event) override {
         if (!m_control)
             return false;
         ScriptControl& control = *m_control;
@@ -69,13 +72,6 @@ protected:
                 m_dragFrom = at;
                 control.SplitterDragged(moved.x(), moved.y());
                 return true;
-            }
-            return false;
-        case QEvent::Resize:
-            // The user resized a window: what is aligned in it follows.
-            if (control.Kind() == GadgetKind::Form && watched == parent()) {
-                const QSize size = static_cast<QResizeEvent*>(event)->size();
-                control.Resized(size.width(), size.height());
             }
             return false;
         case QEvent::MouseButtonRelease:
@@ -97,6 +93,28 @@ protected:
 private:
     ScriptControl* m_control;
     QPoint m_dragFrom;
+};
+
+// A form's client area resized with its window: what is aligned in it follows.
+class ResizeFilter : public QObject {
+public:
+    ResizeFilter(ScriptControl& control, QObject* widget)
+        : QObject(widget)
+        , m_control(&control) {}
+
+    void detach() { m_control = nullptr; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (m_control && event->type() == QEvent::Resize) {
+            const QSize size = static_cast<QResizeEvent*>(event)->size();
+            m_control->Resized(size.width(), size.height());
+        }
+        return false;
+    }
+
+private:
+    ScriptControl* m_control;
 };
 
 // A bevel: a box, a frame or one line along an edge, sunk or raised.
@@ -211,8 +229,19 @@ public:
             scroller->viewport()->installEventFilter(m_filter);
         if (isForm()) {
             m_widget->setParent(m_mainWindow, Qt::Window);
+            m_resized = new ResizeFilter(control, m_client);
+            m_client->installEventFilter(m_resized);
             applyStyle();
         }
+        on(m_widget.data(), &QWidget::customContextMenuRequested,
+           [&control, this](const QPoint& at) {
+               ScriptControl* popup = control.PopupMenu();
+               if (!popup || !popup->MenuSettings().autoPopup || !popup->View())
+                   return;
+               const QPoint global = m_widget->mapToGlobal(at);
+               popup->SetBounds(global.x(), global.y(), 0, 0);
+               popup->View()->activate();
+           });
         for (GadgetAspect aspect :
              {GadgetAspect::Text, GadgetAspect::Bounds, GadgetAspect::Colors, GadgetAspect::Enabled,
               GadgetAspect::Lines, GadgetAspect::Layout, GadgetAspect::Card, GadgetAspect::Bevel})
@@ -225,6 +254,8 @@ public:
     ~QtGadgetView() override {
         if (m_widget) {
             m_filter->detach();
+            if (m_resized)
+                m_resized->detach();
             QObject::disconnect(m_widget, nullptr, m_context.get(), nullptr);
             m_widget->hide();
             m_widget->setParent(nullptr);
@@ -236,8 +267,8 @@ public:
     void setParent(GadgetView* parent) override {
         if (isForm() || !m_widget)
             return;
-        auto* view = static_cast<QtGadgetView*>(parent);
-        m_widget->setParent(view ? view->m_widget.data() : nullptr);
+        auto* view = dynamic_cast<QtGadgetView*>(parent);
+        m_widget->setParent(view ? view->client() : nullptr);
         applyGeometry();
         applyVisible();
     }
@@ -296,6 +327,12 @@ public:
         case GadgetAspect::Bevel:
             applyBevel();
             break;
+        case GadgetAspect::Menu:
+            applyMenu();
+            break;
+        case GadgetAspect::Children:
+        case GadgetAspect::MenuItem:
+            break;
         }
     }
 
@@ -309,6 +346,8 @@ public:
 
 private:
     bool isForm() const { return m_control.Kind() == GadgetKind::Form; }
+    // Where the controls inside it go: a form's area below its menu bar.
+    QWidget* client() const { return m_client ? m_client.data() : m_widget.data(); }
     bool hasClickSignals() const {
         switch (m_control.Kind()) {
         case GadgetKind::Button:
@@ -403,7 +442,15 @@ private:
             return new TTextScroller(reactor);
         case GadgetKind::WebBrowser:
             return new QTextBrowser;
-        case GadgetKind::Form:
+        case GadgetKind::Form: {
+            auto* form = new QWidget;
+            auto* layout = new QVBoxLayout(form);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->setSpacing(0);
+            m_client = new QWidget;
+            layout->addWidget(m_client);
+            return form;
+        }
         case GadgetKind::Grid:
         case GadgetKind::Page:
             return new QWidget;
@@ -437,10 +484,35 @@ private:
         }
     }
 
-    // Aligned controls are placed by their parent's logic already.
+    // Aligned controls are placed by their parent's logic already. A form's size is that of
+    // its client area; its menu bar comes on top.
     void applyGeometry() {
+        int bar = 0;
+        if (const QWidget* menuBar = m_client ? m_widget->layout()->menuBar() : nullptr)
+            bar = menuBar->sizeHint().height();
         m_widget->setGeometry(m_control.Left(), m_control.Top(), m_control.Width(),
-                              m_control.Height());
+                              m_control.Height() + bar);
+    }
+
+    void applyMenu() {
+        m_widget->setContextMenuPolicy(m_control.PopupMenu() ? Qt::CustomContextMenu
+                                                             : Qt::DefaultContextMenu);
+        if (!isForm())
+            return;
+        QLayout* layout = m_widget->layout();
+        const ScriptControl* menu = m_control.Menu();
+        const auto* view = menu ? dynamic_cast<const QtMenuView*>(menu->View()) : nullptr;
+        QMenuBar* bar = view ? view->bar() : nullptr;
+        if (QWidget* old = layout->menuBar(); old && old != bar) {
+            layout->setMenuBar(nullptr);
+            old->hide();
+            old->setParent(nullptr);
+        }
+        if (bar) {
+            layout->setMenuBar(bar);
+            bar->show();
+        }
+        applyGeometry();
     }
 
     void applyLayout() {
@@ -640,14 +712,23 @@ private:
     std::unique_ptr<QObject> m_context;
     InputFilter* m_filter = nullptr;
     QPointer<QWidget> m_widget;
-    QButtonGroup* m_radios = nullptr; // a radio group's buttons
+    QPointer<QWidget> m_client;        // a form's area for its controls
+    ResizeFilter* m_resized = nullptr; // a form's
+    QButtonGroup* m_radios = nullptr;  // a radio group's buttons
     std::size_t m_consoleLines = 0;
 };
 
 } // namespace
 
 std::unique_ptr<GadgetView> QtGadgetFactory::create(ScriptControl& control) {
-    return std::make_unique<QtGadgetView>(control, m_reactor, m_mainWindow);
+    switch (control.Kind()) {
+    case GadgetKind::MainMenu:
+    case GadgetKind::PopupMenu:
+    case GadgetKind::MenuItem:
+        return std::make_unique<QtMenuView>(control);
+    default:
+        return std::make_unique<QtGadgetView>(control, m_reactor, m_mainWindow);
+    }
 }
 
 ScreenSize QtGadgetFactory::screenSize() const {

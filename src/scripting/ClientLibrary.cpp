@@ -10,6 +10,7 @@ std::unique_ptr<script::Library> BuildClientLibrary() {
     script::registerRuntimeLibrary(*library);
     registerToolkitControls(*library);
     registerToolkitForms(*library);
+    registerToolkitMenus(*library);
     registerHostIdentifiers(*library);
     registerServerHandler(*library);
     registerScriptingUnit(*library);

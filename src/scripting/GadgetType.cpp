@@ -9,7 +9,7 @@ namespace {
 using enum GadgetKind;
 using enum GadgetEvents;
 
-constexpr std::array<GadgetType, 21> kGadgets = {{
+constexpr std::array<GadgetType, 24> kGadgets = {{
     {Form, 0, "TForm", None, false, false, 283, 174},
     {Label, 1, "TLabel", ClickDoubleClick, true, false, 100, 13},
     {Edit, 2, "TEdit", None, true, false, 100, 21},
@@ -31,6 +31,9 @@ constexpr std::array<GadgetType, 21> kGadgets = {{
     {RadioGroup, 0, "TRadioGroup", Click, false, true, 185, 105},
     {Splitter, 0, "TSplitter", None, false, false, 3, 100},
     {Page, 0, "TPage", ClickDoubleClick, false, false, 185, 41},
+    {MainMenu, 0, "TMainMenu", None, false, false, 0, 0},
+    {PopupMenu, 0, "TPopupMenu", None, false, false, 0, 0},
+    {MenuItem, 0, "TMenuItem", None, false, false, 0, 0},
 }};
 
 } // namespace

@@ -31,6 +31,9 @@ enum class GadgetKind : std::uint8_t {
     RadioGroup,
     Splitter,
     Page,
+    MainMenu,
+    PopupMenu,
+    MenuItem,
 };
 
 // Which of a control's two event commands (setevent 1 and 2) its events run.

@@ -24,6 +24,9 @@ enum class GadgetAspect : std::uint8_t {
     Card,      // a playing card's value, face and selection
     Address,   // a web browser's address
     Bevel,     // a bevel's shape and style, a splitter's bevel
+    Children,  // controls or menu items came, went or moved inside it
+    Menu,      // a form's main menu, a control's pop-up menu
+    MenuItem,  // a menu item's shortcut, radio group, hint
 };
 
 // The picture of one control of a script window: a widget in the windowed client. It shows
@@ -34,7 +37,8 @@ public:
     // The control moved into another control (nullptr: a window of its own).
     virtual void setParent(GadgetView* parent) = 0;
     virtual void update(GadgetAspect aspect) = 0;
-    // A form comes to the front with the focus.
+    // A form comes to the front with the focus; a pop-up menu opens where its control's
+    // Left and Top say, on the screen.
     virtual void activate() = 0;
 };
 

@@ -38,6 +38,8 @@ ScriptControl::ScriptControl(const script::ClassInfo& type, const GadgetType& ga
     , m_visible(gadget.kind != GadgetKind::Form) {
     if (gadget.kind == GadgetKind::Splitter)
         m_align = 3;
+    if (gadget.kind == GadgetKind::MenuItem)
+        m_command = module.NextCommand();
     module.Adopt(*this);
     m_view = factory.create(*this);
 }
@@ -54,8 +56,12 @@ void ScriptControl::Destroy() {
     if (ScriptControl* parent = std::exchange(m_parent, nullptr)) {
         std::erase(parent->m_children, this);
         parent->alignChildren();
+        parent->notify(GadgetAspect::Children);
     }
     m_view.reset();
+    m_menu = {};
+    m_popupMenu = {};
+    m_merged.clear();
     m_onClick = {};
     m_onDoubleClick = {};
     m_onChange = {};
@@ -75,13 +81,16 @@ void ScriptControl::SetParent(ScriptControl* parent) {
     if (ScriptControl* old = std::exchange(m_parent, parent)) {
         std::erase(old->m_children, this);
         old->alignChildren();
+        old->notify(GadgetAspect::Children);
     }
     if (parent)
         parent->m_children.push_back(this);
     if (m_view)
         m_view->setParent(parent ? parent->View() : nullptr);
-    if (parent)
+    if (parent) {
         parent->alignChildren();
+        parent->notify(GadgetAspect::Children);
+    }
 }
 
 script::ScriptObject* ScriptControl::component(std::string_view name) {
@@ -143,9 +152,19 @@ void ScriptControl::SetEnabled(bool enabled) {
     notify(GadgetAspect::Enabled);
 }
 
+// A checked radio menu item unchecks the others of its group.
 void ScriptControl::SetChecked(bool checked) {
     m_checked = checked;
     notify(GadgetAspect::Checked);
+    if (!checked || Kind() != GadgetKind::MenuItem || !m_menuItem.radioItem || !m_parent)
+        return;
+    for (ScriptControl* sibling : m_parent->m_children) {
+        if (sibling != this && sibling->m_checked && sibling->m_menuItem.radioItem &&
+            sibling->m_menuItem.groupIndex == m_menuItem.groupIndex) {
+            sibling->m_checked = false;
+            sibling->notify(GadgetAspect::Checked);
+        }
+    }
 }
 
 void ScriptControl::SetLines(std::vector<std::string> lines) {

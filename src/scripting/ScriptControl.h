@@ -110,6 +110,34 @@ public:
     int MinSize() const { return m_minSize; }
     void SetSplitter(bool beveled, int minSize);
 
+    // A menu item's shortcut and radio group and a menu's settings, and what they only keep.
+    struct MenuState {
+        int shortCut = 0;
+        int groupIndex = 0;
+        int helpContext = 0;
+        bool radioItem = false;
+        bool breaks = false;
+        std::string hint;
+        bool autoMerge = false;
+        bool autoPopup = true;
+    };
+    const MenuState& MenuSettings() const { return m_menuItem; }
+    void SetMenuSettings(MenuState state);
+    // The number a menu item is found by; unique in its module.
+    int Command() const { return m_command; }
+    // A form's main menu and a control's pop-up menu; nullptr when none or freed.
+    ScriptControl* Menu() const;
+    void SetMenu(ScriptControl* menu);
+    ScriptControl* PopupMenu() const;
+    void SetPopupMenu(ScriptControl* menu);
+    // A main menu shows the items of the menus merged into it too: they take the place of
+    // its items of the same GroupIndex, or go in GroupIndex order.
+    void Merge(ScriptControl& menu);
+    void Unmerge(ScriptControl& menu);
+    std::vector<ScriptControl*> BarItems() const;
+    // Moves a child to that place among the children.
+    void MoveChild(ScriptControl& child, std::size_t index);
+
     // Events: procedures of the script, and the two event commands of setevent.
     void SetHandler(Event event, script::Value handler);
     const script::Value& Handler(Event event) const;
@@ -192,6 +220,11 @@ private:
     int m_columns = 1;
     bool m_beveled = false;
     int m_minSize = 30;
+    MenuState m_menuItem;
+    int m_command = 0;
+    script::Ref<ScriptControl> m_menu;
+    script::Ref<ScriptControl> m_popupMenu;
+    std::vector<script::Ref<ScriptControl>> m_merged;
 
     script::Value m_onClick;
     script::Value m_onDoubleClick;

@@ -57,6 +57,8 @@ public:
     void Adopt(ScriptControl& control);
     // Timers of the module's scripts, counted while they exist.
     void TimerMade() { ++m_timers; }
+    // A number for a new menu item, found by it later.
+    int NextCommand() { return ++m_commands; }
     void TimerGone() { --m_timers; }
     // Whether anything of the module can still be reached: a window that is not freed, or a
     // timer.
@@ -90,6 +92,7 @@ private:
     int m_running = 0;
     int m_open = 0;
     int m_timers = 0;
+    int m_commands = 0;
 };
 
 } // namespace kelrin

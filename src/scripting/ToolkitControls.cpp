@@ -51,19 +51,6 @@ void event(ClassInfo& type, std::string name, ScriptControl::Event which) {
         [which](ScriptControl& control, const Value& value) { control.SetHandler(which, value); });
 }
 
-// Runs a control's click procedure now, as Click does in the middle of a script.
-void clickNow(HostCall& call, ScriptControl& control) {
-    const Value handler = control.Handler(ScriptControl::Event::Click);
-    if (handler.kind() != script::ValueKind::Routine)
-        return control.Clicked();
-    std::vector<Value> args;
-    if (call.engine().paramCount(*handler.routine()) == 1)
-        args.push_back(Value::fromObject(&control));
-    const script::CallResult result = call.engine().call(*handler.routine(), std::move(args));
-    if (result.outcome == script::CallResult::Outcome::Error)
-        throw script::RuntimeError(result.error.text());
-}
-
 std::int32_t number(const Value& value) {
     return static_cast<std::int32_t>(value.whole());
 }
@@ -395,6 +382,19 @@ void registerToolkitControls(Library& library) {
     linesProperty(library, scroller, "Lines");
     method(scroller, "Clear", [](ScriptControl& c) { c.SetLines({}); });
     registerBrowser(controlClass(library, "SHDocVw", WebBrowser, control));
+}
+
+// Runs a control's click procedure now, as Click does in the middle of a script.
+void clickNow(HostCall& call, ScriptControl& control) {
+    const Value handler = control.Handler(ScriptControl::Event::Click);
+    if (handler.kind() != script::ValueKind::Routine)
+        return control.Clicked();
+    std::vector<Value> args;
+    if (call.engine().paramCount(*handler.routine()) == 1)
+        args.push_back(Value::fromObject(&control));
+    const script::CallResult result = call.engine().call(*handler.routine(), std::move(args));
+    if (result.outcome == script::CallResult::Outcome::Error)
+        throw script::RuntimeError(result.error.text());
 }
 
 Value newControl(HostCall& call, GadgetKind kind, ScriptControl* parent) {

@@ -8,10 +8,13 @@
 #include "ui/CommandRunner.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -245,7 +248,7 @@ TEST_F(QtScriptWindows, AFormTextBecomesAWindowWhoseEventsRunTheUnit) {
     QTest::keyClicks(edit, "there");
     QPushButton* hello = button(form, "Hello");
     ASSERT_NE(hello, nullptr);
-    EXPECT_EQ(hello->parentWidget(), form);
+    EXPECT_EQ(hello->parentWidget(), box->parentWidget());
     QTest::mouseClick(hello, Qt::LeftButton);
     EXPECT_EQ(shown(), (Lines{"0 clOutputFg Hello, there"}));
 }
@@ -310,9 +313,10 @@ TEST_F(QtScriptWindows, RadioGroupsAndSplittersWorkWithTheMouse) {
     QTest::mouseClick(radios[2], Qt::LeftButton);
     EXPECT_EQ(shown(), (Lines{"0 clOutputFg picked blue"}));
 
-    QWidget* side = group->parentWidget()->childAt(10, 50);
+    QWidget* client = group->parentWidget();
+    QWidget* side = client->childAt(10, 50);
     ASSERT_NE(side, nullptr);
-    if (side->parentWidget() != form)
+    while (side->parentWidget() != client)
         side = side->parentWidget();
     EXPECT_EQ(side->width(), 100);
     QWidget* split = form->childAt(101, 80);
@@ -336,6 +340,114 @@ TEST_F(QtScriptWindows, RadioGroupsAndSplittersWorkWithTheMouse) {
     EXPECT_EQ(group->geometry(), QRect(144, 0, 256, 200));
     EXPECT_EQ(side->height(), 200);
     form->grab().save(QString(KELRIN_PICTURE_DIR) + "/script-picker.png");
+}
+
+constexpr std::string_view kMenusText = R"(object Editor: TForm
+  Caption = 'Editor'
+  ClientWidth = 300
+  ClientHeight = 200
+  Menu = Bar
+  object Bar: TMainMenu
+    object FileMenu: TMenuItem
+      Caption = '&File'
+      object Open: TMenuItem
+        Caption = '&Open...'
+        ShortCut = 16463
+        OnClick = Chosen
+      end
+      object Line: TMenuItem
+        Caption = '-'
+      end
+      object Quit: TMenuItem
+        Caption = 'E&xit'
+        OnClick = Chosen
+      end
+    end
+  end
+  object Context: TPopupMenu
+    object Copy: TMenuItem
+      Caption = 'Copy'
+      OnClick = Chosen
+    end
+  end
+  object Note: TLabel
+    Left = 10
+    Top = 10
+    Caption = 'Note'
+    PopupMenu = Context
+  end
+end
+)";
+
+constexpr std::string_view kMenusUnit = R"(unit editor;
+implementation
+{$R *.dfm}
+procedure Main;
+begin
+  Editor.Show;
+end;
+procedure Chosen(Sender: TObject);
+begin
+  WriteLn('chose ', TMenuItem(Sender).Name);
+  if Sender = Open then
+    FileMenu.Insert(0, NewItem('&New', TextToShortCut('Ctrl+N'), False, True, Chosen, 0, 'New'));
+end;
+end.
+)";
+
+QAction* actionNamed(const QList<QAction*>& actions, const QString& text) {
+    for (QAction* action : actions) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+// The main menu is the window's menu bar above its client area; a control's pop-up menu opens
+// on a right click; items run the unit's procedures and scripts change the menus as they run.
+TEST_F(QtScriptWindows, MenusOfAFormTextRunTheirItemsProcedures) {
+    run("editor", {{"editor.ops", kMenusUnit}, {"editor.dfm", kMenusText}});
+    shown();
+    QWidget* form = window("Editor");
+    ASSERT_NE(form, nullptr);
+    auto* bar = form->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(form->height(), 200 + bar->sizeHint().height());
+    auto* note = form->findChild<QLabel*>();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->mapTo(form, QPoint(0, 0)), QPoint(10, 10 + bar->sizeHint().height()));
+
+    QAction* file = actionNamed(bar->actions(), "&File");
+    ASSERT_NE(file, nullptr);
+    ASSERT_NE(file->menu(), nullptr);
+    const QList<QAction*> items = file->menu()->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_TRUE(items[1]->isSeparator());
+    EXPECT_EQ(items[0]->shortcut(), QKeySequence("Ctrl+O"));
+    items[0]->trigger();
+    EXPECT_EQ(shown(), (Lines{"0 clOutputFg chose Open"}));
+    const QList<QAction*> grown = file->menu()->actions();
+    ASSERT_EQ(grown.size(), 4);
+    EXPECT_EQ(grown[0]->text(), "&New");
+    EXPECT_EQ(grown[0]->shortcut(), QKeySequence("Ctrl+N"));
+    grown[0]->trigger();
+    EXPECT_EQ(shown(), (Lines{"0 clOutputFg chose New"}));
+
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
+                              note->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(note, &request);
+    QMenu* popup = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible())
+            popup = menu;
+    }
+    ASSERT_NE(popup, nullptr);
+    QAction* copy = actionNamed(popup->actions(), "Copy");
+    ASSERT_NE(copy, nullptr);
+    copy->trigger();
+    EXPECT_EQ(shown(), (Lines{"0 clOutputFg chose Copy"}));
+    popup->hide();
 }
 
 } // namespace

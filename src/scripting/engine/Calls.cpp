@@ -83,7 +83,7 @@ ScriptObject& liveObject(const Value& value) {
 
 Value readProperty(Frame& frame, const Member& member, ScriptObject& object, const Exprs& args,
                    Position at) {
-    checkCount(member.params, member.params.size(), args);
+    checkCount(member.params, member.required, args);
     return callHost(frame, member.params, args, at,
                     [&](HostCall& call) { return member.get(call, object); });
 }
