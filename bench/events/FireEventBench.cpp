@@ -22,7 +22,7 @@ void BM_FireEvent(benchmark::State& state) {
     std::size_t halted = 0;
     std::size_t events = 0;
     for (auto _ : state) {
-        if (!bench.session->FireEvent("ON TEXT", values))
+        if (bench.session->FireEvent("ON TEXT", values) != EventResult::Continue)
             ++halted;
         if (++events % 1000 == 0)
             bench.reactor.advance(1);

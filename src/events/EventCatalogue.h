@@ -25,6 +25,10 @@ std::size_t fieldCount(EventFieldsKind kind);
 // Whether the first match field is a pattern for the event's text (T or P).
 bool firstFieldIsText(EventFieldsKind kind);
 
+// Deep enough for prompts that wait while the same event comes again, shallow enough that an
+// entry raising its own event at once ends soon.
+constexpr int kMostNestedRuns = 4;
+
 // What an event's entries test and how they run.
 struct EventKind {
     std::string_view name;
@@ -32,11 +36,15 @@ struct EventKind {
     EventPlace place = EventPlace::Active;
     // The event's own identifiers ("victim", "topic" ...), taken from its values.
     void (*identifiers)(const EventValues& values, EventCommand& command) = nullptr;
-    bool fillParams = true;  // the text fills $1.. ; otherwise they stay as written
-    bool haltApplies = true; // a halting entry makes FireEvent false
+    bool fillParams = true; // the text fills $1.. ; otherwise they stay as written
+    // Neither a cancelled prompt (it answers nothing) nor the halt suffix applies.
+    bool alwaysRuns = false;
     // "#" is any channel window and "?" any query window, and every pattern matches when the
     // session has no window of the event's name (a private message names the own nick).
     bool windowsByKind = false;
+    // How many runs of the event may be open at once, counting the ones an entry's command
+    // raises again before it returns (and those of other events' prompts).
+    int nesting = kMostNestedRuns;
 };
 
 // The event of that exact name that entries can be written for; nullptr for any other name.

@@ -47,6 +47,28 @@ private:
     bool m_lowered = false;
 };
 
+// Marks an event as running while its entries run. The session, and the engine with it, may
+// be gone by the end.
+class RunningEvent {
+public:
+    RunningEvent(std::vector<const EventKind*>& running, const EventKind* kind,
+                 LifetimeGuard::Token session)
+        : m_running(running)
+        , m_session(std::move(session)) {
+        m_running.push_back(kind);
+    }
+    RunningEvent(const RunningEvent&) = delete;
+    RunningEvent& operator=(const RunningEvent&) = delete;
+    ~RunningEvent() {
+        if (m_session.alive())
+            m_running.pop_back();
+    }
+
+private:
+    std::vector<const EventKind*>& m_running;
+    LifetimeGuard::Token m_session;
+};
+
 } // namespace
 
 EventEngine::EventEngine(TServerForm& session)
@@ -64,16 +86,20 @@ EventsFile& EventEngine::File() {
     return m_file;
 }
 
-bool EventEngine::FireEvent(std::string_view event, const EventValues& values) {
+// An event that its own entries raise again at once (a command that fails inside ON ERROR,
+// a connection started from ON PRECONNECTION) is offered only as deep as its kind allows;
+// deeper, it goes on as if no entry ran, so such a loop ends.
+EventResult EventEngine::FireEvent(std::string_view event, const EventValues& values) {
     const EventKind* kind = findEventKind(event);
-    if (!kind)
-        return true;
+    if (!kind || std::count(m_running.begin(), m_running.end(), kind) >= kind->nesting)
+        return EventResult::Continue;
     EventSelection selection(File().model(), {event, values.Window, values.Address, values.Nick},
                              [this](std::string_view window) { return operatorStatus(window); });
     EventWindow window{values.Window, {}};
     LowerCaseText text(values.Text);
     bool windowRead = false;
     bool halted = false;
+    const RunningEvent running(m_running, kind, m_session.Token());
     while (const std::optional<EventCandidate> candidate = selection.next()) {
         if (!text.mayMatch(*candidate->entry))
             continue;
@@ -89,16 +115,16 @@ bool EventEngine::FireEvent(std::string_view event, const EventValues& values) {
         if (count == 0)
             continue;
         if (!run(*kind, *candidate->entry, fields->command, count, values, halted))
-            return false;
+            return EventResult::Gone;
         windowRead = false;
     }
-    return !halted;
+    return halted ? EventResult::Halted : EventResult::Continue;
 }
 
-bool EventEngine::FireCTCPEvent(std::string_view name, const EventValues& values) {
+EventResult EventEngine::FireCTCPEvent(std::string_view name, const EventValues& values) {
     const std::shared_ptr<const EventsModel> model = File().model();
     if (!model->enabledSetting().value_or(false))
-        return true;
+        return EventResult::Continue;
     const std::string user = orAny(values.Nick, "*") + "!" + orAny(values.Address, "*");
     bool halted = false;
     const std::vector<EventLevel>& levels = model->levels();
@@ -112,10 +138,10 @@ bool EventEngine::FireCTCPEvent(std::string_view name, const EventValues& values
             if (entry.comment || entry.kind != name)
                 continue;
             if (!run(kCtcpEntry, entry, entry.fields, 1, values, halted))
-                return false;
+                return EventResult::Gone;
         }
     }
-    return !halted;
+    return halted ? EventResult::Halted : EventResult::Continue;
 }
 
 // An entry may open a prompt, and the session may be closed while it waits.
@@ -127,7 +153,8 @@ bool EventEngine::run(const EventKind& kind, const EventEntry& entry, std::strin
         kind.place,
         values.Text,
         kind.fillParams,
-        {{"nick", orAny(values.Nick, "*")}, {"address", orAny(values.Address, "*@*")}}};
+        {{"nick", orAny(values.Nick, "*")}, {"address", orAny(values.Address, "*@*")}},
+        kind.alwaysRuns};
     if (kind.identifiers)
         kind.identifiers(values, line);
     const LifetimeGuard::Token session = m_session.Token();
@@ -135,7 +162,7 @@ bool EventEngine::run(const EventKind& kind, const EventEntry& entry, std::strin
         const bool ran = m_session.Interpreter().ExecuteEvent(line);
         if (!session.alive())
             return false;
-        halted = halted || (ran && entry.halt && kind.haltApplies);
+        halted = halted || (ran && entry.halt && !kind.alwaysRuns);
     }
     return true;
 }

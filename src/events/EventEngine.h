@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelrin {
 
@@ -25,22 +26,24 @@ class EventEngine : public EventTable {
 public:
     explicit EventEngine(TServerForm& session);
 
-    bool FireEvent(std::string_view event, const EventValues& values) override;
-    bool FireCTCPEvent(std::string_view name, const EventValues& values) override;
+    EventResult FireEvent(std::string_view event, const EventValues& values) override;
+    EventResult FireCTCPEvent(std::string_view name, const EventValues& values) override;
 
     // The file the profile names now, for the level commands.
     EventsFile& File();
 
 private:
     // Runs an entry's command count times; false when the session went away meanwhile.
-    bool run(const EventKind& kind, const EventEntry& entry, std::string_view command,
-             std::size_t count, const EventValues& values, bool& halted);
+    [[nodiscard]] bool run(const EventKind& kind, const EventEntry& entry, std::string_view command,
+                           std::size_t count, const EventValues& values, bool& halted);
     std::optional<bool> operatorStatus(std::string_view window) const;
     std::optional<TWindowKind> windowKind(std::string_view window) const;
 
     TServerForm& m_session;
     EventsFile m_file;
     std::string m_setting; // the EventsFile setting m_file was made for
+    // The events whose entries are running, innermost last.
+    std::vector<const EventKind*> m_running;
 };
 
 // What a program puts in SessionServices::MakeEvents: the engine, with the level commands

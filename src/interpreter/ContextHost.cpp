@@ -106,7 +106,9 @@ std::optional<std::string> ContextHost::Prompt(std::string_view text) {
     const LifetimeGuard::Token session = m_interpreter.Session().Token();
     std::optional<std::string> answer =
         m_interpreter.Session().Services().Prompts.AskText("Input", std::string(text), "");
-    return session.alive() ? answer : std::nullopt;
+    if (!session.alive())
+        return std::nullopt;
+    return answer || !m_cancelAnswersNothing ? answer : std::string();
 }
 
 } // namespace kelrin

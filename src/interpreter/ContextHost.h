@@ -12,10 +12,12 @@ namespace kelrin {
 // found in the data folder.
 class ContextHost : public ExpansionHost {
 public:
-    ContextHost(TInterpreter& interpreter, const TVarInfo& info, const EventIdentifiers& event)
+    ContextHost(TInterpreter& interpreter, const TVarInfo& info, const EventIdentifiers& event,
+                bool cancelAnswersNothing = false)
         : m_interpreter(interpreter)
         , m_info(info)
-        , m_event(event) {}
+        , m_event(event)
+        , m_cancelAnswersNothing(cancelAnswersNothing) {}
 
     std::string Audience() override { return m_info.Audience; }
     std::string Value(std::string_view name) override;
@@ -37,6 +39,7 @@ private:
     TInterpreter& m_interpreter;
     const TVarInfo& m_info;
     const EventIdentifiers& m_event;
+    bool m_cancelAnswersNothing; // a cancelled prompt is an empty answer
 };
 
 } // namespace kelrin

@@ -145,7 +145,7 @@ bool TInterpreter::ExecuteEvent(const EventCommand& command) {
     Expansion expansion;
     try {
         expansion = ExpandIdentifiers(*this, line, VarInfo(command.Window, connection),
-                                      command.Identifiers);
+                                      command.Identifiers, command.CancelAnswersNothing);
     } catch (const CommandError& error) {
         m_session.ShowError(errorText(error));
         return false;
@@ -184,8 +184,9 @@ std::size_t TInterpreter::RandomIndex(std::size_t count) {
 }
 
 Expansion ExpandIdentifiers(TInterpreter& interpreter, const CommandText& line,
-                            const TVarInfo& info, const EventIdentifiers& event) {
-    ContextHost host(interpreter, info, event);
+                            const TVarInfo& info, const EventIdentifiers& event,
+                            bool cancelAnswersNothing) {
+    ContextHost host(interpreter, info, event, cancelAnswersNothing);
     return ExpandIdentifiers(host, line);
 }
 

@@ -98,7 +98,8 @@ private:
 // The identifiers of a line expanded in its context; an event's own identifiers, when
 // given, come before all others.
 Expansion ExpandIdentifiers(TInterpreter& interpreter, const CommandText& line,
-                            const TVarInfo& info, const EventIdentifiers& event = {});
+                            const TVarInfo& info, const EventIdentifiers& event = {},
+                            bool cancelAnswersNothing = false);
 
 // What a program puts in SessionServices::MakeInterpreter.
 std::function<std::unique_ptr<CommandRunner>(TServerForm&)>

@@ -11,15 +11,21 @@
 
 namespace kelrin {
 
+// A line's prompt may let the session be closed; the lines are the session's own.
 void RunProfileLines(TServerForm& session, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines)
+    const LifetimeGuard::Token alive = session.Token();
+    for (const std::string& line : std::vector<std::string>(lines)) {
         session.Interpreter().Execute({}, line, true);
+        if (!alive.alive())
+            return;
+    }
 }
 
 void FSockPreConnection(TServerForm& session) {
     session.Data().Prefixes = kDefaultPrefixes;
     session.Data().ChannelModes = {};
-    session.FireEvent("ON PRECONNECTION");
+    if (session.FireEvent("ON PRECONNECTION") == EventResult::Gone)
+        return;
     RunProfileLines(session, session.Settings().PreConnect);
 }
 
@@ -43,7 +49,7 @@ void FSockConnect(TServerForm& session) {
     data.IRCXServer = false;
     data.ExtraNickCounter = 2;
     data.DisconnectShown = false;
-    if (!session.FireEvent("ON CONNECT"))
+    if (session.FireEvent("ON CONNECT") != EventResult::Continue)
         return;
     ServerButtons buttons = session.Buttons();
     buttons.Connect = false;
@@ -107,7 +113,8 @@ void FSockDisConnect(TServerForm& session) {
     for (TChildForm* window : session.Windows())
         showDisconnected(session, window->Console());
     showDisconnected(session, session.Console());
-    session.FireEvent("ON DISCONNECT");
+    if (session.FireEvent("ON DISCONNECT") == EventResult::Gone)
+        return;
     RunProfileLines(session, session.Settings().Disconnect);
     data.Listing = false;
     session.Services().Main.SetStatusText("Disconnected");

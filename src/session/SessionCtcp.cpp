@@ -53,7 +53,7 @@ bool passesFloodGuard(TServerForm& session, const std::string& From, const std::
     if (session.CtcpFlood().Check(From, loop.now().unixSeconds(), tick, flood.CFMaxFlood,
                                   flood.CFMaxTime) == CtcpFloodGuard::Verdict::Pass)
         return true;
-    if (!session.FireEvent("ON CTCPFLOOD", {From, Address, {}, {}}))
+    if (session.FireEvent("ON CTCPFLOOD", {From, Address, {}, {}}) != EventResult::Continue)
         return false;
     AddToUserList(session, UserListKind::Ignore, "*!*@" + escapeWild(hostOf(Address)));
     session.ShowError("Ignoring CTCP flood from " + From + " (" + Address + ")");
@@ -127,9 +127,11 @@ bool offerReply(TServerForm& session, const std::string& From, const std::string
                 const std::string& text) {
     const std::vector<std::string> windows = session.ChannelsListing(From);
     if (windows.empty())
-        return session.FireEvent("ON CTCPREPLY", {From, Address, {}, text});
+        return session.FireEvent("ON CTCPREPLY", {From, Address, {}, text}) ==
+               EventResult::Continue;
     for (const std::string& window : windows) {
-        if (!session.FireEvent("ON CTCPREPLY", {From, Address, window, text}))
+        if (session.FireEvent("ON CTCPREPLY", {From, Address, window, text}) !=
+            EventResult::Continue)
             return false;
     }
     return true;
@@ -146,8 +148,9 @@ void FSockCTCPRequest(TServerForm& session, const std::string& From, const std::
     if (!PassesCtcpGuards(session, From, Address))
         return;
     const std::string name = toUpperAscii(CTCP);
-    if (!session.FireEvent("ON CTCPREQUEST", {From, Address, {}, name + " " + Request}) ||
-        !session.Events().FireCTCPEvent(name, {From, Address, {}, Request}))
+    if (session.FireEvent("ON CTCPREQUEST", {From, Address, {}, name + " " + Request}) !=
+            EventResult::Continue ||
+        session.Events().FireCTCPEvent(name, {From, Address, {}, Request}) != EventResult::Continue)
         return;
     answer(session, name, From, Address, Request);
 }

@@ -46,7 +46,7 @@ void ownJoin(TServerForm& session, const std::string& Address, const std::string
     if (addMember(session, *window, session.FSock().CurrentNick(), Address))
         session.ShowIn(*window, 2, NamedColor::clJoin,
                        session.Format(TFormat::JoinedChannel, {Channel}));
-    session.FireEvent("ON JOINED", {{}, Address, Channel, {}});
+    (void)session.FireEvent("ON JOINED", {{}, Address, Channel, {}});
 }
 
 void autoOp(TServerForm& session, const TChildForm& window, const std::string& nick,
@@ -68,8 +68,12 @@ void FSockJoin(TServerForm& session, const std::string& Nick, const std::string&
     if (own)
         session.Data().NamesPending.push_back(toUpperAscii(Channel));
     session.NoteAddress(Nick, Address);
-    const bool offered =
-        Nick == session.MyNick() || session.FireEvent("ON ANY", {Nick, Address, Channel, {}});
+    const EventResult any = Nick == session.MyNick()
+                                ? EventResult::Continue
+                                : session.FireEvent("ON ANY", {Nick, Address, Channel, {}});
+    if (any == EventResult::Gone)
+        return;
+    const bool offered = any == EventResult::Continue;
     if (own) {
         ownJoin(session, Address, Channel);
         return;
@@ -84,11 +88,15 @@ void FSockJoin(TServerForm& session, const std::string& Nick, const std::string&
     if (added)
         showJoin(session, *window, Nick, Address, Channel);
     const TClones clones = session.CountClones(Address);
-    if (clones.Count > 0)
-        session.FireEvent("ON CLONES", {Nick, Address, Channel,
-                                        std::to_string(clones.Count) + ":" + clones.Nick});
-    if (session.FireEvent("ON JOIN", {Nick, Address, Channel, {}}))
-        autoOp(session, *window, Nick, Address);
+    if (clones.Count > 0 && session.FireEvent("ON CLONES", {Nick, Address, Channel,
+                                                            std::to_string(clones.Count) + ":" +
+                                                                clones.Nick}) == EventResult::Gone)
+        return;
+    if (session.FireEvent("ON JOIN", {Nick, Address, Channel, {}}) != EventResult::Continue)
+        return;
+    // An entry may have closed the window.
+    if (const TChildForm* joined = session.FindWindow(Channel))
+        autoOp(session, *joined, Nick, Address);
 }
 
 void FSockPart(TServerForm& session, const std::string& Nick, const std::string& Address,
@@ -101,7 +109,7 @@ void FSockPart(TServerForm& session, const std::string& Nick, const std::string&
                 session.ShowIn(*window, 3, NamedColor::clPart,
                                session.Format(TFormat::PartChannel, {Nick, Channel, PartMsg}));
         }
-        session.FireEvent("ON PART", {Nick, Address, Channel, PartMsg});
+        (void)session.FireEvent("ON PART", {Nick, Address, Channel, PartMsg});
         return;
     }
     session.Show(3, NamedColor::clPart, "Parted " + Channel + " ");
@@ -117,7 +125,10 @@ void FSockPart(TServerForm& session, const std::string& Nick, const std::string&
 
 void FSockKick(TServerForm& session, const std::string& Nick, const std::string& Address,
                const std::string& Channel, const std::string& Person, const std::string& Reason) {
-    const bool offered = session.FireEvent("ON ANY", {Nick, Address, Channel, {}});
+    const EventResult any = session.FireEvent("ON ANY", {Nick, Address, Channel, {}});
+    if (any == EventResult::Gone)
+        return;
+    const bool offered = any == EventResult::Continue;
     const std::string reason(stripColon(Reason));
     const std::string kicker = Nick.empty() ? "ChanServ" : Nick;
     TChildForm* window = session.FindWindow(Channel);
@@ -125,15 +136,19 @@ void FSockKick(TServerForm& session, const std::string& Nick, const std::string&
         return;
     if (!equalsIgnoreCase(Person, session.MyNick())) {
         window->Nicks().Remove(Person);
-        if (offered &&
-            session.FireEvent("ON KICK", {kicker, Address, Channel, Person + " " + reason}))
-            session.ShowIn(*window, 8, NamedColor::clKick,
+        if (!offered ||
+            session.FireEvent("ON KICK", {kicker, Address, Channel, Person + " " + reason}) !=
+                EventResult::Continue)
+            return;
+        if (TChildForm* shown = session.FindWindow(Channel))
+            session.ShowIn(*shown, 8, NamedColor::clKick,
                            session.Format(TFormat::KickFromChannel, {Person, kicker, reason}));
         return;
     }
     window->SetParted(true);
     window->Close();
-    if (!offered || !session.FireEvent("ON KICKED", {kicker, Address, Channel, reason}))
+    if (!offered ||
+        session.FireEvent("ON KICKED", {kicker, Address, Channel, reason}) != EventResult::Continue)
         return;
     session.Show(8, NamedColor::clKick,
                  session.Format(TFormat::KickedFromChannel, {kicker, Channel, reason}));
@@ -151,7 +166,8 @@ void FSockQuit(TServerForm& session, const std::string& Nick, const std::string&
         if (!session.Settings().Output.HideQuits)
             session.ShowIn(*window, 4, NamedColor::clQuit,
                            session.Format(TFormat::QuitChannel, {Nick, QuitMsg}));
-        session.FireEvent("ON QUIT", {Nick, Address, channel, QuitMsg});
+        if (session.FireEvent("ON QUIT", {Nick, Address, channel, QuitMsg}) == EventResult::Gone)
+            return;
     }
 }
 

@@ -31,11 +31,11 @@ struct ChannelLine {
 
 // Handled events come first: a halting entry suppresses the line.
 bool offered(TServerForm& session, const EventValues& values, bool own, bool toChannel) {
-    if (!session.FireEvent("ON ANY", values))
+    if (session.FireEvent("ON ANY", values) != EventResult::Continue)
         return false;
-    if (!own && !toChannel && !session.FireEvent("ON INCOMING", values))
+    if (!own && !toChannel && session.FireEvent("ON INCOMING", values) != EventResult::Continue)
         return false;
-    return own || session.FireEvent("ON TEXT", values);
+    return own || session.FireEvent("ON TEXT", values) == EventResult::Continue;
 }
 
 std::string marked(TServerForm& session, std::string_view text) {
@@ -141,7 +141,7 @@ void FSockPrivMsg(TServerForm& session, const std::string& Nick, const std::stri
     const bool own = Nick == session.FSock().CurrentNick();
     const EventValues values{Nick, Address, Dest, Content};
     if (!own && session.IsIgnored(Nick, Address)) {
-        session.FireEvent("ON IGNORE", values);
+        (void)session.FireEvent("ON IGNORE", values);
         return;
     }
     const bool toChannel = isChannelName(Dest);
@@ -165,13 +165,13 @@ void FSockAction(TServerForm& session, const std::string& Nick, const std::strin
     const std::string target = toMe ? Nick : Channel;
     session.ChildWindow(target, toMe ? Address : std::string(), true);
     const EventValues values{Nick, Address, Channel, Content};
-    if (!session.FireEvent("ON ANY", values))
+    if (session.FireEvent("ON ANY", values) != EventResult::Continue)
         return;
     const std::string text = marked(session, Content);
     if (TChildForm* window = session.FindWindow(target))
         session.ShowIn(*window, 1, NamedColor::clAction,
                        session.Format(TFormat::ChannelAction, {Nick, text}));
-    if (!session.FireEvent("ON ACTION", values))
+    if (session.FireEvent("ON ACTION", values) != EventResult::Continue)
         return;
     if (isChannelName(Channel) && session.Monitor().Contains(Channel))
         session.Services().Main.ChannelMonitor().AddFg(session.Color(NamedColor::clAction),

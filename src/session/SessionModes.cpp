@@ -91,24 +91,34 @@ void protect(TServerForm& session, const TChildForm& window, const std::string& 
                                     false);
 }
 
-void opEvents(TServerForm& session, const TChildForm& window, const ModeStep& step,
-              const Setter& setter) {
+// Gone when an entry closed the session.
+EventResult opEvents(TServerForm& session, const TChildForm& window, const ModeStep& step,
+                     const Setter& setter) {
     const bool onMe = equalsIgnoreCase(step.Parameter, session.MyNick());
     const bool byServer = setter.Nick.empty();
     const std::string event = std::string("ON ") + (byServer ? "SERVER" : "") +
                               (step.Adding ? "" : "DE") + "OP" + (onMe ? "ED" : "");
-    session.FireEvent(event, {byServer ? setter.Server : setter.Nick, setter.Address,
-                              window.WindowName(), onMe ? std::string() : step.Parameter});
-    if (step.Letter == 'o' && !step.Adding && !onMe)
-        protect(session, window, step.Parameter);
+    const std::string channel = window.WindowName();
+    const EventResult result =
+        session.FireEvent(event, {byServer ? setter.Server : setter.Nick, setter.Address, channel,
+                                  onMe ? std::string() : step.Parameter});
+    if (result == EventResult::Gone)
+        return result;
+    // An entry may have closed the window.
+    const TChildForm* still = session.FindWindow(channel);
+    if (still && step.Letter == 'o' && !step.Adding && !onMe)
+        protect(session, *still, step.Parameter);
+    return result;
 }
 
-void statusChange(TServerForm& session, TChildForm& window, const ModeStep& step,
-                  const Setter& setter) {
+// Gone when an entry closed the session.
+EventResult statusChange(TServerForm& session, TChildForm& window, const ModeStep& step,
+                         const Setter& setter) {
     const NickStatus status = NickStatusOfMode(step.Letter);
     window.Nicks().SetStatus(step.Parameter, status, step.Adding, session.Data().Prefixes);
     if (step.Letter == 'o' || step.Letter == 'q')
-        opEvents(session, window, step, setter);
+        return opEvents(session, window, step, setter);
+    return EventResult::Continue;
 }
 
 } // namespace
@@ -176,18 +186,21 @@ void FSockChannelMode(TServerForm& session, const std::string& Nick, const std::
         if (!window)
             return;
         memberChange = memberChange || step.Letter == 'b' || types.IsStatus(step.Letter);
+        EventResult result = EventResult::Continue;
         if (types.IsStatus(step.Letter))
-            statusChange(session, *window, step, setter);
+            result = statusChange(session, *window, step, setter);
         else if (step.Letter == 'b')
-            session.FireEvent("ON BAN", {Nick, setter.Address, Channel, step.Parameter});
+            result = session.FireEvent("ON BAN", {Nick, setter.Address, Channel, step.Parameter});
         else
             applyKeyOrLimit(*window, step, given);
+        if (result == EventResult::Gone)
+            return;
     }
     if (Nick == session.MyNick() || memberChange)
         return;
-    session.FireEvent("ON MODE", {Nick, Address, Channel,
-                                  oldModes + ";" + oldKey + ";" + std::to_string(oldLimit) + ";" +
-                                      given.Key + ";" + given.Limit});
+    (void)session.FireEvent("ON MODE", {Nick, Address, Channel,
+                                        oldModes + ";" + oldKey + ";" + std::to_string(oldLimit) +
+                                            ";" + given.Key + ";" + given.Limit});
 }
 
 } // namespace kelrin

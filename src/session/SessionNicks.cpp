@@ -44,7 +44,10 @@ void renameQuery(TServerForm& session, const std::string& oldNick, const std::st
 // Windows are found again by name after each event: what an event runs may close one.
 void FSockNick(TServerForm& session, const std::string& OldNick, const std::string& Address,
                const std::string& NewNick) {
-    const bool offered = session.FireEvent("ON ANY", {OldNick, Address, {}, {}});
+    const EventResult any = session.FireEvent("ON ANY", {OldNick, Address, {}, {}});
+    if (any == EventResult::Gone)
+        return;
+    const bool offered = any == EventResult::Continue;
     session.NoteAddress(NewNick, Address);
     if (NewNick == session.MyNick())
         ownNickChanged(session, offered);
@@ -53,7 +56,9 @@ void FSockNick(TServerForm& session, const std::string& OldNick, const std::stri
         TChildForm* window = session.FindWindow(*channel);
         if (!window || !window->Nicks().Rename(OldNick, NewNick) || !offered)
             continue;
-        session.FireEvent("ON NICK", {NewNick, Address, *channel, OldNick + " " + NewNick});
+        if (session.FireEvent("ON NICK", {NewNick, Address, *channel, OldNick + " " + NewNick}) ==
+            EventResult::Gone)
+            return;
         window = session.FindWindow(*channel);
         if (window)
             session.ShowIn(*window, 11, NamedColor::clNick,
@@ -65,7 +70,8 @@ void FSockNick(TServerForm& session, const std::string& OldNick, const std::stri
 void FSockInvite(TServerForm& session, const std::string& Nick, const std::string& Address,
                  const std::string& Channel) {
     const EventValues values{Nick, Address, Channel, {}};
-    if (!session.FireEvent("ON INVITE", values) || !session.FireEvent("ON ANY", values))
+    if (session.FireEvent("ON INVITE", values) != EventResult::Continue ||
+        session.FireEvent("ON ANY", values) != EventResult::Continue)
         return;
     const std::string channel = MarkLinks(Channel, session.Settings().Hyperlinks.Handler);
     session.ShowStatus(session.Format(TFormat::Invite, {Nick, Address, channel}));

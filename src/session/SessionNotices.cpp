@@ -67,13 +67,12 @@ void FSockNotice(TServerForm& session, const std::string& From, const std::strin
                  const std::string& Text) {
     const std::string address = session.Addresses().Find(From).value_or(std::string());
     if (ignoredSender(session, From, address)) {
-        session.FireEvent("ON IGNORE", {From, address, {}, Text});
+        (void)session.FireEvent("ON IGNORE", {From, address, {}, Text});
         return;
     }
     // Whatever ON ANY says the notice goes on, unless an entry's prompt closed the session.
-    const LifetimeGuard::Token token = session.Token();
-    session.FireEvent("ON ANY", {From, {}, Dest, {}});
-    if (!token.alive() || Text.empty() || !session.FireEvent("ON NOTICE", {From, {}, {}, Text}))
+    if (session.FireEvent("ON ANY", {From, {}, Dest, {}}) == EventResult::Gone || Text.empty() ||
+        session.FireEvent("ON NOTICE", {From, {}, {}, Text}) != EventResult::Continue)
         return;
     if (TChildForm* query = session.FindWindow(From)) {
         session.ShowIn(*query, 5, NamedColor::clNotice, HighlightIncoming(session, Text));

@@ -7,7 +7,8 @@ namespace kelrin {
 
 void FSockNumeric(TServerForm& session, int CMD, const std::string& Content,
                   const std::string& Nick, const std::string& Address) {
-    if (!session.FireEvent("ON NUMERIC", {Nick, Address, {}, std::to_string(CMD) + " " + Content}))
+    if (session.FireEvent("ON NUMERIC", {Nick, Address, {}, std::to_string(CMD) + " " + Content}) !=
+        EventResult::Continue)
         return;
     if (CMD == 5)
         ReadServerFeatures(Content, session.Data().Prefixes, session.Data().ChannelModes);

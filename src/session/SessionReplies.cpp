@@ -80,7 +80,7 @@ void FSockError(TServerForm& session, int ErrorNumber, const std::string& Errorm
         data.IRCXServer = false;
         return;
     }
-    if (!session.FireEvent("ON ERROR", {{}, {}, {}, text}))
+    if (session.FireEvent("ON ERROR", {{}, {}, {}, text}) != EventResult::Continue)
         return;
     const OutputSettings& output = session.Settings().Output;
     if (!output.HideErrors)

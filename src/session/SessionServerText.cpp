@@ -100,7 +100,8 @@ void FSockSend(TServerForm& session, const std::string& Data) {
 }
 
 void FSockServerMsg(TServerForm& session, const std::string& Text) {
-    session.FireEvent("ON SNOTICE", {{}, {}, {}, Text});
+    if (session.FireEvent("ON SNOTICE", {{}, {}, {}, Text}) == EventResult::Gone)
+        return;
     if (Text == kAllNicksInUse) {
         tryNextNick(session);
     } else if (Text.starts_with("Closing Link")) {
@@ -116,7 +117,7 @@ void FSockServerMsg(TServerForm& session, const std::string& Text) {
 }
 
 void FSockServerError(TServerForm& session, const std::string& ErrorMsg) {
-    if (!session.FireEvent("ON ERROR", {{}, {}, {}, ErrorMsg}))
+    if (session.FireEvent("ON ERROR", {{}, {}, {}, ErrorMsg}) != EventResult::Continue)
         return;
     const OutputSettings& output = session.Settings().Output;
     if (!output.HideErrors)

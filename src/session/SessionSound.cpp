@@ -22,7 +22,7 @@ std::string folderText(const std::filesystem::path& folder) {
 
 // False when an ON SOUND entry halted it.
 bool playFound(TServerForm& session, const std::filesystem::path& file, const EventValues& values) {
-    if (!session.FireEvent("ON SOUND", values))
+    if (session.FireEvent("ON SOUND", values) != EventResult::Continue)
         return false;
     const MediaSettings& media = session.Settings().Media;
     SoundPlayer* player = session.Services().Sounds;
@@ -39,7 +39,8 @@ bool playFound(TServerForm& session, const std::filesystem::path& file, const Ev
 
 void reportMissing(TServerForm& session, const std::filesystem::path& folder,
                    const SoundRequest& request, const EventValues& values) {
-    if (session.FireEvent("ON NOSOUND", values) && session.Settings().Media.ShowErrors)
+    if (session.FireEvent("ON NOSOUND", values) == EventResult::Continue &&
+        session.Settings().Media.ShowErrors)
         session.ShowError("Media file " + folderText(folder) + request.File + " not found");
 }
 

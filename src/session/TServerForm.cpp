@@ -129,7 +129,7 @@ void TServerForm::setUpInput() {
     m_view.setInputHeight(21 + m_settings.Misc.EditHeightAdjust);
     m_input.OnEnter = [this](const std::string& text) { m_input.RunCommands(text); };
     m_input.OnInput = [this](const std::string& line) {
-        return FireEvent("ON INPUT", {{}, m_data.DCCAddress, {}, line});
+        return FireEvent("ON INPUT", {{}, m_data.DCCAddress, {}, line}) == EventResult::Continue;
     };
     m_input.OnExecute = [this](const std::string& line) {
         m_interpreter->Execute({}, line, false);
@@ -209,7 +209,7 @@ ServerIdentity TServerForm::Identity() const {
     return {user.Nick, user.AltNick, user.UserName, user.Email, user.Password};
 }
 
-bool TServerForm::FireEvent(std::string_view event, const EventValues& values) {
+EventResult TServerForm::FireEvent(std::string_view event, const EventValues& values) {
     return m_events->FireEvent(event, values);
 }
 

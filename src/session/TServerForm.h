@@ -105,8 +105,8 @@ public:
     // A query partner's new nick names the window; false when another window has that name.
     bool RenameWindow(TChildForm& window, const std::string& name);
 
-    // Offers a happening to the events file; false when an entry halted it.
-    bool FireEvent(std::string_view event, const EventValues& values = {});
+    // Offers a happening to the events file.
+    EventResult FireEvent(std::string_view event, const EventValues& values = {});
 
     // A line the session sends by itself in answer to others, through the engine's automatic
     // queue; nothing when a parameter is not of its kind. The first answer dropped over the

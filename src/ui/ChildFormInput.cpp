@@ -17,7 +17,8 @@ void TChildForm::hookInput() {
     m_input.OnEnter = [this](const std::string& text) { enterText(text); };
     m_input.OnComplete = [this](std::string_view word) { return complete(word); };
     m_input.OnInput = [this](const std::string& line) {
-        return m_server.Events().FireEvent("ON INPUT", {{}, {}, m_windowName, line});
+        return m_server.Events().FireEvent("ON INPUT", {{}, {}, m_windowName, line}) ==
+               EventResult::Continue;
     };
     // The message window is nobody's conversation: text typed there must not become a
     // PRIVMSG to a nick named like the window, so its lines run as the server window's do.

@@ -22,6 +22,7 @@ struct EventCommand {
     // Identifiers of the event by name without "$", read before all others: "nick" and
     // "address" of the sender, and the event's own ("victim", "banmask", "topic" ...).
     std::vector<std::pair<std::string, std::string>> Identifiers;
+    bool CancelAnswersNothing = false; // a cancelled prompt is an empty answer, not a halt
 };
 
 } // namespace kelrin

@@ -13,20 +13,26 @@ struct EventValues {
     std::string Text;
 };
 
+// What became of a happening offered to the events file.
+enum class [[nodiscard]] EventResult{
+    Continue, // no halting entry ran: the caller goes on with its default handling
+    Halted,   // an entry with the halt suffix ran: the caller skips its default handling
+    Gone,     // an entry's prompt let the session be closed: the caller touches nothing of it
+};
+
 // The user's events file, as the rest of the program offers happenings to it.
 class EventTable {
 public:
     virtual ~EventTable() = default;
-    // False when an entry that halts ran: the caller then skips its default handling.
-    virtual bool FireEvent(std::string_view event, const EventValues& values) = 0;
+    virtual EventResult FireEvent(std::string_view event, const EventValues& values) = 0;
     // Offers a CTCP request (by its upper-case name; the values: the sender, the window and
-    // the request's arguments as the text) to the file's CTCP entries. False when an entry
-    // that halts ran: the session then sends no automatic reply. Without a file, none halts.
-    virtual bool FireCTCPEvent(std::string_view name, const EventValues& values);
+    // the request's arguments as the text) to the file's CTCP entries. Halted: the session
+    // then sends no automatic reply. Without a file, none halts.
+    virtual EventResult FireCTCPEvent(std::string_view name, const EventValues& values);
 };
 
-inline bool EventTable::FireCTCPEvent(std::string_view, const EventValues&) {
-    return true;
+inline EventResult EventTable::FireCTCPEvent(std::string_view, const EventValues&) {
+    return EventResult::Continue;
 }
 
 } // namespace kelrin

@@ -60,11 +60,15 @@ void InputLine::SetMultiLine(bool on) {
 
 void InputLine::RunCommands(const std::string& text) {
     AddHistory(text);
+    const LifetimeGuard::Token alive = m_guard.token();
     for (const std::string& line : InputLines(text)) {
-        if (!OnInput || OnInput(line)) {
-            if (OnExecute)
-                OnExecute(line);
-        }
+        const bool offered = !OnInput || OnInput(line);
+        if (!alive.alive())
+            return;
+        if (offered && OnExecute)
+            OnExecute(line);
+        if (!alive.alive())
+            return;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/LifetimeGuard.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,7 +41,8 @@ public:
     void SetMultiLine(bool on);
 
     // Typed text run as commands: it joins the history, then each line is offered to
-    // OnInput and, unless that halts, given to OnExecute, in order.
+    // OnInput and, unless that halts, given to OnExecute, in order. Either may close the
+    // window that owns the input line: the rest of the lines are then dropped.
     void RunCommands(const std::string& text);
 
     // Enter with text: the text has been taken and the input cleared.
@@ -60,6 +63,7 @@ private:
     std::vector<std::string> m_history;
     int m_index = 0;
     bool m_multiLine = false;
+    LifetimeGuard m_guard;
 };
 
 } // namespace kelrin

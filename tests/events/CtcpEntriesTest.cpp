@@ -17,11 +17,12 @@ const std::vector<LevelText> kCtcpLevels = {
 TEST_F(EngineTest, CtcpEntriesRunOnlyWhenTheFileSwitchesEventsOn) {
     EventTable& events = session->Events();
     writeEvents(eventsIni(kCtcpLevels));
-    EXPECT_TRUE(events.FireCTCPEvent("VERSION", {"bob", "u@h", "", ""}));
+    EXPECT_EQ(events.FireCTCPEvent("VERSION", {"bob", "u@h", "", ""}), EventResult::Continue);
     writeEvents(eventsIni(kCtcpLevels, true));
-    EXPECT_FALSE(events.FireCTCPEvent("VERSION", {"bob", "u@h", "", ""}));
-    EXPECT_TRUE(events.FireCTCPEvent("PING", {"bob", "u@h", "", "123 | /quit"}));
-    EXPECT_TRUE(events.FireCTCPEvent("FINGER", {"bob", "u@h", "", ""}));
+    EXPECT_EQ(events.FireCTCPEvent("VERSION", {"bob", "u@h", "", ""}), EventResult::Halted);
+    EXPECT_EQ(events.FireCTCPEvent("PING", {"bob", "u@h", "", "123 | /quit"}),
+              EventResult::Continue);
+    EXPECT_EQ(events.FireCTCPEvent("FINGER", {"bob", "u@h", "", ""}), EventResult::Continue);
     EXPECT_EQ(sentAfterQueue(), (Lines{"echo pong 123 |", "NOTICE bob :no versions here"}));
 }
 

@@ -4,8 +4,19 @@
 #include "interpreter/TInterpreter.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace kelrin {
+
+inline void PrintTo(EventResult result, std::ostream* out) {
+    *out << (result == EventResult::Continue ? "Continue"
+             : result == EventResult::Halted ? "Halted"
+                                             : "Gone");
+}
+
+} // namespace kelrin
 
 namespace kelrin::test {
 

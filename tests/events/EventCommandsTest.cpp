@@ -68,11 +68,11 @@ TEST_F(EventCommandsTest, SetEventsWritesTheSwitchWhenItChanges) {
     shown();
     type("/set events off");
     type("/set EVENTS Off");
-    session->FireEvent("ON TEXT", {"bob", "u@a", "#c", "hi"});
+    EXPECT_EQ(session->FireEvent("ON TEXT", {"bob", "u@a", "#c", "hi"}), EventResult::Continue);
     type("/set events on");
     EXPECT_TRUE(session->Settings().LevelsEnabled);
     type("/set events maybe");
-    session->FireEvent("ON TEXT", {"bob", "u@a", "#c", "hi"});
+    EXPECT_EQ(session->FireEvent("ON TEXT", {"bob", "u@a", "#c", "hi"}), EventResult::Continue);
     EXPECT_EQ(
         shown(),
         (Lines{"12 clStatus Events have been disabled", "12 clStatus Events have been enabled",

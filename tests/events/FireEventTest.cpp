@@ -57,18 +57,18 @@ TEST_F(FireEventTest, LevelsMasksAndFlagsChooseTheEntriesThatRun) {
     EXPECT_EQ(sent(), (Lines{"echo op-only #c"}));
 }
 
-TEST_F(FireEventTest, AHaltingEntryThatRanMakesTheResultFalseAndHidesTheMessage) {
+TEST_F(FireEventTest, AHaltingEntryThatRanHaltsTheEventAndHidesTheMessage) {
     writeEvents(eventsIni(kFriendsAndOps));
     shownIn("#c");
     receive({":bob!u@h PRIVMSG #c :bye now", ":bob!u@h PRIVMSG #c :hello"});
     EXPECT_EQ(shownIn("#c"), (Lines{"0 clOutputFg <bob> hello"}));
 
-    EXPECT_FALSE(session->FireEvent("ON TEXT", {"bob", "u@h", "#c", "bye"}));
-    EXPECT_TRUE(session->FireEvent("ON TEXT", {"bob", "u@h", "#c", "hello"}));
+    EXPECT_EQ(session->FireEvent("ON TEXT", {"bob", "u@h", "#c", "bye"}), EventResult::Halted);
+    EXPECT_EQ(session->FireEvent("ON TEXT", {"bob", "u@h", "#c", "hello"}), EventResult::Continue);
     writeEvents(eventsIni({{"L", true, {"*!*@*"}, {"ON TEXT:*:#:/echo $$2:-"}}}));
-    EXPECT_TRUE(session->FireEvent("ON TEXT", {"bob", "u@h", "#c", "one"}))
+    EXPECT_EQ(session->FireEvent("ON TEXT", {"bob", "u@h", "#c", "one"}), EventResult::Continue)
         << "an entry that lacked a required parameter did not run, so it did not halt";
-    EXPECT_FALSE(session->FireEvent("ON TEXT", {"bob", "u@h", "#c", "one two"}));
+    EXPECT_EQ(session->FireEvent("ON TEXT", {"bob", "u@h", "#c", "one two"}), EventResult::Halted);
     EXPECT_EQ(sent(), (Lines{"echo bye bye", "echo bye bye", "echo friends bob", "echo bye bye",
                              "echo bye bye", "echo friends bob", "echo two"}));
 }
@@ -86,11 +86,11 @@ TEST_F(FireEventTest, AChangedFileCountsFromTheNextEvent) {
 }
 
 TEST_F(FireEventTest, AMissingFileOrOneSwitchedOffRunsNothing) {
-    EXPECT_TRUE(session->FireEvent("ON TEXT", {"bob", "u@h", "#c", "hi"}));
+    EXPECT_EQ(session->FireEvent("ON TEXT", {"bob", "u@h", "#c", "hi"}), EventResult::Continue);
     writeEvents(eventsIni({{"L", true, {"*!*@*"}, {"ON TEXT:*:#:/echo on:-"}}}, false));
-    EXPECT_TRUE(session->FireEvent("ON TEXT", {"bob", "u@h", "#c", "hi"}));
+    EXPECT_EQ(session->FireEvent("ON TEXT", {"bob", "u@h", "#c", "hi"}), EventResult::Continue);
     writeEvents(eventsIni({{"L", false, {"*!*@*"}, {"ON TEXT:*:#:/echo on:-"}}}));
-    EXPECT_TRUE(session->FireEvent("ON TEXT", {"bob", "u@h", "#c", "hi"}));
+    EXPECT_EQ(session->FireEvent("ON TEXT", {"bob", "u@h", "#c", "hi"}), EventResult::Continue);
     EXPECT_EQ(sent(), Lines{});
 }
 

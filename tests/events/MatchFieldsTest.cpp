@@ -22,7 +22,7 @@ class MatchFieldsTest : public EngineTest, public testing::WithParamInterface<Fi
 TEST_P(MatchFieldsTest, RunsOnceForEachMatch) {
     const FieldCase& c = GetParam();
     writeEvents(eventsIni({{"L", true, {"*!*@*"}, {c.entry}}}));
-    session->FireEvent(c.event, c.values);
+    EXPECT_EQ(session->FireEvent(c.event, c.values), EventResult::Continue);
     EXPECT_EQ(sentAfterQueue(), c.run);
 }
 
@@ -152,9 +152,9 @@ TEST_F(EngineTest, EntriesRunInTheWindowTheServerWindowOrTheActiveWindow) {
                             {"*!*@*"},
                             {"ON TEXT:*:#:in # $audience", "ON ANY:in # $audience",
                              "ON CTCPFLOOD:in # $audience"}}}));
-    EXPECT_TRUE(session->FireEvent("ON TEXT", kBobInC));
-    EXPECT_TRUE(session->FireEvent("ON ANY", kBobInC));
-    EXPECT_TRUE(session->FireEvent("ON CTCPFLOOD", {"bob", "u@h", "", ""}));
+    EXPECT_EQ(session->FireEvent("ON TEXT", kBobInC), EventResult::Continue);
+    EXPECT_EQ(session->FireEvent("ON ANY", kBobInC), EventResult::Continue);
+    EXPECT_EQ(session->FireEvent("ON CTCPFLOOD", {"bob", "u@h", "", ""}), EventResult::Continue);
     EXPECT_EQ(sentAfterQueue(), (Lines{"PRIVMSG #c :in #c #c", "PRIVMSG carl :in #c #c"}));
     EXPECT_EQ(shown(), (Lines{"13 clError Cannot talk in a status window!"}));
 }
@@ -166,19 +166,23 @@ TEST_F(EngineTest, TextWindowPatternsGoByTheKindOfWindow) {
                             {"*!*@*"},
                             {"ON TEXT:*:#:/echo channel #", "ON TEXT:*:?:/echo query #",
                              "ON TEXT:*:m*:/echo named #"}}}));
-    session->FireEvent("ON TEXT", {"dave", "d@h", "&local", "hi"});
+    EXPECT_EQ(session->FireEvent("ON TEXT", {"dave", "d@h", "&local", "hi"}),
+              EventResult::Continue);
     // A private message names the own nick, which names no window unless one is opened.
-    session->FireEvent("ON TEXT", kPrivate);
+    EXPECT_EQ(session->FireEvent("ON TEXT", kPrivate), EventResult::Continue);
     session->ChildWindow("me", "u@h", true);
-    session->FireEvent("ON TEXT", kPrivate);
+    EXPECT_EQ(session->FireEvent("ON TEXT", kPrivate), EventResult::Continue);
     EXPECT_EQ(sent(), (Lines{"echo channel &local", "echo channel me", "echo query me",
                              "echo named me", "echo query me", "echo named me"}));
 }
 
-TEST_F(EngineTest, ModeEntriesNeverHalt) {
-    writeEvents(eventsIni({{"L", true, {"*!*@*"}, {"ON MODE:#c:/echo $key:-"}}}));
-    EXPECT_TRUE(session->FireEvent("ON MODE", {"carl", "c@h", "#c", "+nt;;0;k;"}));
-    EXPECT_EQ(sent(), (Lines{"echo k"}));
+// A mode entry runs whatever its prompt is answered, and never halts.
+TEST_F(EngineTest, ModeEntriesAlwaysRun) {
+    writeEvents(eventsIni({{"L", true, {"*!*@*"}, {"ON MODE:#c:/echo $key [$?=\"Why\"]:-"}}}));
+    EXPECT_EQ(session->FireEvent("ON MODE", {"carl", "c@h", "#c", "+nt;;0;k;"}),
+              EventResult::Continue);
+    EXPECT_EQ(dialogs.questions, (Lines{"Input: Why"}));
+    EXPECT_EQ(sent(), (Lines{"echo k []"}));
 }
 
 } // namespace

@@ -14,15 +14,15 @@ namespace kelrin::test {
 // (or "CTCP VERSION") named in halting.
 class RecordingEvents : public EventTable {
 public:
-    bool FireEvent(std::string_view event, const EventValues& values) override {
+    EventResult FireEvent(std::string_view event, const EventValues& values) override {
         fired.push_back(std::string(event) + " " + values.Nick + "|" + values.Address + "|" +
                         values.Window + "|" + values.Text);
         if (onFire)
             onFire(event);
-        return !halting.contains(std::string(event));
+        return halting.contains(std::string(event)) ? EventResult::Halted : EventResult::Continue;
     }
 
-    bool FireCTCPEvent(std::string_view name, const EventValues& values) override {
+    EventResult FireCTCPEvent(std::string_view name, const EventValues& values) override {
         return FireEvent("CTCP " + std::string(name), values);
     }
 

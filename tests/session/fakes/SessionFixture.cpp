@@ -13,10 +13,10 @@ class ForwardedEvents : public EventTable {
 public:
     explicit ForwardedEvents(EventTable& events)
         : m_events(events) {}
-    bool FireEvent(std::string_view event, const EventValues& values) override {
+    EventResult FireEvent(std::string_view event, const EventValues& values) override {
         return m_events.FireEvent(event, values);
     }
-    bool FireCTCPEvent(std::string_view name, const EventValues& values) override {
+    EventResult FireCTCPEvent(std::string_view name, const EventValues& values) override {
         return m_events.FireCTCPEvent(name, values);
     }
 

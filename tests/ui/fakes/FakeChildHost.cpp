@@ -58,12 +58,12 @@ bool FakeChildHost::ExecuteEvent(const EventCommand& command) {
     return true;
 }
 
-bool FakeChildHost::FireEvent(std::string_view event, const EventValues& values) {
+EventResult FakeChildHost::FireEvent(std::string_view event, const EventValues& values) {
     std::string call = std::string(event) + " " + values.Window + " " + values.Text;
     if (!values.Nick.empty() || !values.Address.empty())
         call += " from " + values.Nick + "!" + values.Address;
     calls.push_back(call);
-    return !haltInput.contains(values.Text);
+    return haltInput.contains(values.Text) ? EventResult::Halted : EventResult::Continue;
 }
 
 } // namespace kelrin::test

@@ -43,7 +43,7 @@ public:
     void ExecuteWithParams(std::string_view params, std::string_view window,
                            std::string_view text) override;
     bool ExecuteEvent(const EventCommand& command) override;
-    bool FireEvent(std::string_view event, const EventValues& values) override;
+    EventResult FireEvent(std::string_view event, const EventValues& values) override;
 
     TSettings settings;
     std::string ownNick = "me";
