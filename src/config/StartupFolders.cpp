@@ -1,5 +1,6 @@
 #include "config/StartupFolders.h"
 
+#include "base/PrivateFolder.h"
 #include "config/KelrinIni.h"
 #include "config/ProfileSections.h"
 
@@ -8,9 +9,7 @@ namespace kelrin {
 namespace {
 
 bool ensureFolder(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    return std::filesystem::is_directory(folder, error);
+    return createPrivateFolders(folder);
 }
 
 // The folder a setting names, or its default under the data folder when the named one

@@ -1,5 +1,6 @@
 #include "display/WindowLog.h"
 
+#include "base/PrivateFolder.h"
 #include "config/Folders.h"
 #include "config/ProfileSections.h"
 #include "display/ControlCodes.h"
@@ -57,8 +58,7 @@ bool WindowLog::StartLogging() {
         return true;
     m_fileName = LogFileName({m_options.folder, m_options.SortByNet, m_options.DateLogs, m_network,
                               m_kind, m_name, m_table.Clock().now()});
-    std::error_code ignored; // a folder that cannot be made fails the open below
-    std::filesystem::create_directories(m_fileName.parent_path(), ignored);
+    createPrivateFolders(m_fileName.parent_path()); // one that cannot be made fails the open
     m_log = m_table.OpenLog(m_fileName);
     if (!m_log) {
         showError(m_kind == LogWindowKind::FileServer

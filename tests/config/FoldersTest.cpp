@@ -115,6 +115,17 @@ TEST_F(StartupTest, DefaultsCreateTheFoldersInTheDataFolder) {
     EXPECT_EQ(m_messages, std::vector<std::string>{});
 }
 
+// Log names say whom the user talks to, received files are private: nobody else may list them.
+TEST_F(StartupTest, EveryFolderOfTheDataTreeIsMadeOwnerOnly) {
+    const Folders fresh(m_temp / "program", m_temp / "home" / "data");
+    resolveStartupFolders(fresh, {});
+    pluginsFolder(fresh, {});
+    for (const char* name : {"", "Logs", "Sounds", "Downloads", "Plugins"})
+        EXPECT_EQ(fs::status(fresh.data() / name).permissions() & fs::perms::all,
+                  fs::perms::owner_all)
+            << name;
+}
+
 TEST_F(StartupTest, ProfileNamedByKelrinIni) {
     write(m_data / "kelrin.ini", "[Main]\nProfile=work.kpf\n");
     write(m_data / "work.kpf",

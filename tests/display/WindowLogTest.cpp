@@ -210,6 +210,10 @@ TEST_F(WindowLogTest, HostileNamesStayInsideTheNetworkFolderItCreates) {
     EXPECT_EQ(query->log.FileName(), options.folder / "__" / ".._.._escape.log");
     EXPECT_EQ(filesUnder(temp.path()),
               std::vector<std::filesystem::path>{"Logs/__/.._.._escape.log"});
+    for (const auto& folder : {options.folder, options.folder / "__"})
+        EXPECT_EQ(std::filesystem::status(folder).permissions() & std::filesystem::perms::all,
+                  std::filesystem::perms::owner_all)
+            << folder;
 }
 
 TEST_F(WindowLogTest, DestroyingTheWindowClosesItsLogWithoutAMessage) {
