@@ -26,6 +26,8 @@ public:
     LifetimeGuard& operator=(const LifetimeGuard&) { return *this; }
 
     Token token() const { return Token(m_anchor); }
+    // Ends the lifetime before the object goes: every token, given or to come, reads gone.
+    void expire() { m_anchor.reset(); }
 
 private:
     std::shared_ptr<const int> m_anchor = std::make_shared<const int>(0);

@@ -1,5 +1,6 @@
 #include "gui/ChildWindow.h"
 
+#include "base/NestedLoop.h"
 #include "gui/ByteText.h"
 #include "gui/QtColors.h"
 #include "gui/WidgetLook.h"
@@ -30,7 +31,6 @@ ChildWindow::ChildWindow(Reactor& reactor, ChildWindowHost& server,
     , m_opsPanel(new OpsPanelWidget(&m_nickPanel.opsPanelArea()))
     , m_systemColors(palette())
     , m_geometry(*this, [this] { return m_form && m_form->ActiveChildMaximized(); }) {
-    setAttribute(Qt::WA_DeleteOnClose);
     buildLayout();
     ChildWindowView& view = *this;
     m_form = std::make_unique<TChildForm>(server, services, m_scroller.console(), view, m_input,
@@ -176,8 +176,9 @@ void ChildWindow::shake() {
     animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
+// Closing hides; the window's owner frees it outside any dialog or menu that may still use it.
 void ChildWindow::closeWindow() {
-    close();
+    frameOf(*this).close();
 }
 
 void ChildWindow::popupMenu(TChildPopup which, int x, int y) {
@@ -197,8 +198,10 @@ void ChildWindow::execPopup(TChildPopup which, const QPoint& global) {
         else
             m_form->NickListPopupCommand(command);
     });
-    if (!menu.isEmpty())
+    if (!menu.isEmpty()) {
+        const NestedLoop nested;
         menu.exec(global);
+    }
 }
 
 // Inside the main window, its MDI area tells activation and minimising instead.

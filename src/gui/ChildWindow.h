@@ -28,7 +28,7 @@ class Reactor;
 
 // A channel, query, DCC chat, message or output window: the tool bar with the Channel menu
 // button and the window label, the console, the nick panel beside it and the input line
-// below. Every decision is TChildForm's. Closing frees the window.
+// below. Every decision is TChildForm's. Closing hides the window; its owner frees it.
 class ChildWindow : public QWidget, private ChildWindowView {
     Q_OBJECT
 

@@ -1,4 +1,5 @@
 // The Channel menu and the input line's menu of a child window.
+#include "base/NestedLoop.h"
 #include "display/CustomConsole.h"
 #include "gui/ChildWindow.h"
 #include "gui/WindowMenus.h"
@@ -40,6 +41,7 @@ void ChildWindow::buildInputMenu() {
     m_input.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&m_input, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         updateMenus();
+        const NestedLoop nested;
         m_inputMenu.exec(m_input.mapToGlobal(at));
     });
 }

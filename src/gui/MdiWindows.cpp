@@ -94,6 +94,7 @@ std::unique_ptr<ChildWindowFrame> MdiWindows::CreateChildWindow(ChildWindowHost&
     auto* window = new ChildWindow(m_reactor, server, services, name, kind);
     window->setObjectName(QStringLiteral("ChildForm"));
     QMdiSubWindow* sub = place(*window, window->form());
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
     if (OnChildWindow)
         OnChildWindow(*window);
     return std::make_unique<ChildFrame>(sub, window);

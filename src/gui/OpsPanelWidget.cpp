@@ -1,5 +1,6 @@
 #include "gui/OpsPanelWidget.h"
 
+#include "base/NestedLoop.h"
 #include "gui/ByteText.h"
 #include "gui/OpsButtonDialog.h"
 #include "ui/TChildForm.h"
@@ -24,9 +25,14 @@ OpsPanelWidget::OpsPanelWidget(QWidget* parent)
                 [this, mode = mode] { edit(mode); });
     }
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { m_menu.exec(mapToGlobal(at)); });
-    OnEdit = [this](OpsButtonEditor& editor) { OpsButtonDialog(editor, this).exec(); };
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const NestedLoop nested;
+        m_menu.exec(mapToGlobal(at));
+    });
+    OnEdit = [this](OpsButtonEditor& editor) {
+        const NestedLoop nested;
+        OpsButtonDialog(editor, this).exec();
+    };
 }
 
 OpsPanelWidget::~OpsPanelWidget() {

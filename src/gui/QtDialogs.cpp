@@ -1,5 +1,6 @@
 #include "gui/QtDialogs.h"
 
+#include "base/NestedLoop.h"
 #include "gui/ByteText.h"
 #include "gui/QtColors.h"
 
@@ -41,6 +42,7 @@ QString qtFileFilter(const std::string& filter) {
 }
 
 TModalResult QtDialogs::AskYesNoCancel(const std::string& title, const std::string& text) {
+    const NestedLoop nested;
     const auto answer = QMessageBox::warning(
         m_parent, fromBytes(title), fromBytes(text),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
@@ -50,6 +52,7 @@ TModalResult QtDialogs::AskYesNoCancel(const std::string& title, const std::stri
 }
 
 bool QtDialogs::AskYesNo(const std::string& title, const std::string& text, bool yesIsDefault) {
+    const NestedLoop nested;
     return QMessageBox::question(
                m_parent, fromBytes(title), fromBytes(text), QMessageBox::Yes | QMessageBox::No,
                yesIsDefault ? QMessageBox::Yes : QMessageBox::No) == QMessageBox::Yes;
@@ -57,6 +60,7 @@ bool QtDialogs::AskYesNo(const std::string& title, const std::string& text, bool
 
 std::optional<std::string> QtDialogs::AskText(const std::string& title, const std::string& prompt,
                                               const std::string& proposed) {
+    const NestedLoop nested;
     bool accepted = false;
     const QString text = QInputDialog::getText(m_parent, fromBytes(title), fromBytes(prompt),
                                                QLineEdit::Normal, fromBytes(proposed), &accepted);
@@ -66,14 +70,17 @@ std::optional<std::string> QtDialogs::AskText(const std::string& title, const st
 }
 
 void QtDialogs::ShowError(const std::string& text) {
+    const NestedLoop nested;
     QMessageBox::critical(m_parent, QString(), fromBytes(text));
 }
 
 void QtDialogs::ShowMessage(const std::string& title, const std::string& text) {
+    const NestedLoop nested;
     QMessageBox::information(m_parent, fromBytes(title), fromBytes(text));
 }
 
 std::optional<std::filesystem::path> QtDialogs::AskFolder(const std::filesystem::path& start) {
+    const NestedLoop nested;
     const QString folder = QFileDialog::getExistingDirectory(m_parent, QString(), qtPath(start));
     if (folder.isEmpty())
         return std::nullopt;
@@ -82,6 +89,7 @@ std::optional<std::filesystem::path> QtDialogs::AskFolder(const std::filesystem:
 
 std::optional<std::filesystem::path> QtDialogs::askFile(const FileDialogOptions& options,
                                                         bool save) {
+    const NestedLoop nested;
     QFileDialog dialog(m_parent, fromBytes(options.title), qtPath(options.folder),
                        qtFileFilter(options.filter));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -105,6 +113,7 @@ std::optional<std::filesystem::path> QtDialogs::OpenFileName(const FileDialogOpt
 }
 
 std::optional<TColor> QtDialogs::PickColor() {
+    const NestedLoop nested;
     const QColor color = QColorDialog::getColor(Qt::white, m_parent);
     if (!color.isValid())
         return std::nullopt;

@@ -1,4 +1,5 @@
 // The server window's tool bar, its window menu and its input line's menu.
+#include "base/NestedLoop.h"
 #include "display/CustomConsole.h"
 #include "gui/ByteText.h"
 #include "gui/ServerWindow.h"
@@ -114,8 +115,10 @@ void ServerWindow::buildInputMenu() {
     m_inputMenu.addSeparator();
     addMenuItem(m_inputMenu, QStringLiteral("Color Picker..."), [&form] { form.ColorPicker(); });
     m_input.setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(&m_input, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { m_inputMenu.exec(m_input.mapToGlobal(at)); });
+    connect(&m_input, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const NestedLoop nested;
+        m_inputMenu.exec(m_input.mapToGlobal(at));
+    });
 }
 
 void ServerWindow::menusChanged() {

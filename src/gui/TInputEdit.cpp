@@ -1,5 +1,6 @@
 #include "gui/TInputEdit.h"
 
+#include "base/NestedLoop.h"
 #include "gui/ByteText.h"
 #include "gui/FormattedClipboard.h"
 #include "gui/KeyEvents.h"
@@ -63,6 +64,7 @@ void TInputEdit::contextMenuEvent(QContextMenuEvent* event) {
             connect(action, &QAction::triggered, this, &TInputEdit::pasteFormatted);
         }
     }
+    const NestedLoop nested;
     menu->exec(event->globalPos());
 }
 

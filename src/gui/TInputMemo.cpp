@@ -1,5 +1,6 @@
 #include "gui/TInputMemo.h"
 
+#include "base/NestedLoop.h"
 #include "gui/ByteText.h"
 #include "gui/FormattedClipboard.h"
 #include "gui/KeyEvents.h"
@@ -48,6 +49,7 @@ void TInputMemo::keyPressEvent(QKeyEvent* event) {
 void TInputMemo::chooseColor() {
     if (!m_chooseColor)
         return;
+    const NestedLoop nested;
     if (const std::optional<QColor> color = m_chooseColor(parentWidget()))
         appendAtEnd(fromBytes(HexColorCode(static_cast<TColor>(bgrOf(color->rgb())))));
 }

@@ -37,6 +37,10 @@ public:
 
     // Runs the call on the loop after the current handler has returned.
     virtual void post(std::function<void()> call) = 0;
+    // Like post, but never inside a nested loop (base/NestedLoop.h): the call waits until every
+    // dialog, popup menu and wait running now has ended. Windows and sessions are freed this
+    // way, since the code that opened such a loop may still use them when it returns.
+    virtual void postToOuterLoop(std::function<void()> call) = 0;
 
     // Keeps the loop running (timers, sockets, posted calls) until the predicate holds or the
     // time-out passes; returns the predicate's last value. For waits that must not freeze

@@ -76,6 +76,7 @@ bool TServerForm::CanClose() {
 }
 
 void TServerForm::Close() {
+    m_standing.expire();
     m_sock.OnDisConnect = nullptr;
     m_log.StopLogging();
     if (const FileResult saved = m_settings.Save(m_profile); !saved)

@@ -32,7 +32,7 @@ void TServerForm::StopLogging() {
 void TServerForm::SaveBuffer() {
     const LogOptions logs = LogOptionsFrom(m_settings.Logs, m_settings.folders());
     const std::string name = m_log.Logging() ? m_log.FileName().filename().string() : std::string();
-    const LifetimeGuard::Token token = m_guard.token();
+    const LifetimeGuard::Token token = Token();
     const auto file = m_services.Prompts.SaveFileName({kLogFilter, logs.folder, name, "log", true});
     if (!file || !token.alive())
         return;
@@ -52,7 +52,7 @@ void TServerForm::setBackground(TBackgroundStyle style, int stored) {
 }
 
 void TServerForm::SelectBackgroundImage() {
-    const LifetimeGuard::Token token = m_guard.token();
+    const LifetimeGuard::Token token = Token();
     const auto file = m_services.Prompts.OpenFileName({kBitmapFilter, {}, {}, "bmp"});
     if (!file || !token.alive())
         return;
@@ -95,7 +95,7 @@ void TServerForm::ToggleStayOnTop() {
 }
 
 void TServerForm::ColorPicker() {
-    const LifetimeGuard::Token token = m_guard.token();
+    const LifetimeGuard::Token token = Token();
     const std::optional<TColor> color = m_services.Prompts.PickColor();
     if (color && token.alive())
         m_inputView.setText(AppendColorCode(m_inputView.text(), *color));

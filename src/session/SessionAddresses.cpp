@@ -28,7 +28,7 @@ std::string TServerForm::LookupAddress(const std::string& nick) {
     const std::string pending = toUpperAscii(nick);
     m_data.PendingLookups.push_back(pending);
     m_sock.SendChecked("USERHOST", {{ParamKind::Nick, nick}}, false);
-    const LifetimeGuard::Token token = m_guard.token();
+    const LifetimeGuard::Token token = Token();
     m_services.Loop.waitUntil([&] { return !token.alive() || m_addresses.Find(nick).has_value(); },
                               kLookupWaitMs);
     if (!token.alive())

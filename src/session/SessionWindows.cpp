@@ -89,7 +89,8 @@ TChildForm* TServerForm::OpenQuery(const std::string& nick) {
     return ChildWindow(nick, m_addresses.Find(nick).value_or(std::string()), true);
 }
 
-// The front end may still be inside a call of the window, so it is freed on the next turn.
+// The front end may still be inside a call of the window, or a dialog or menu of it may be
+// open, so it is freed on a turn of the outer loop.
 void TServerForm::ChildClosed(TChildForm& window) {
     const auto found =
         std::find_if(m_windows.begin(), m_windows.end(),
@@ -98,7 +99,7 @@ void TServerForm::ChildClosed(TChildForm& window) {
         return;
     m_closed.push_back(std::move(found->frame));
     m_windows.erase(found);
-    m_services.Loop.post([this, token = m_guard.token()] {
+    m_services.Loop.postToOuterLoop([this, token = m_guard.token()] {
         if (token.alive())
             m_closed.clear();
     });

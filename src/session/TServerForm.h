@@ -88,8 +88,9 @@ public:
     // FSock's current nick while connected, else the configured one.
     std::string MyNick() const;
     bool Destroying() const { return m_destroying; }
-    // Lets code that waits (prompts, lookups) see whether the session is still there.
-    LifetimeGuard::Token Token() const { return m_guard.token(); }
+    // Lets code that waits (prompts, lookups) see whether the session still stands: the
+    // token reads gone once the window is closed, though it is freed only later.
+    LifetimeGuard::Token Token() const { return m_standing.token(); }
 
     // Child windows. Name lookups ignore case; the table keeps the order of creation.
     // The window of a name, created when asked and missing: a channel name gets a channel
@@ -205,7 +206,8 @@ public:
     void Activate();
     // The DCC question; false keeps the window and its connection.
     bool CanClose();
-    // Detaches the disconnect handling, stops logging and writes the settings.
+    // Detaches the disconnect handling, stops logging and writes the settings; the session
+    // no longer stands (Token), and its owner frees it outside any nested loop.
     void Close();
 
     // ChildWindowHost.
@@ -284,6 +286,7 @@ private:
     std::vector<std::string> m_recentChannels;
     bool m_stayOnTop = false;
     bool m_destroying = false;
+    LifetimeGuard m_standing;
     LifetimeGuard m_guard;
 };
 

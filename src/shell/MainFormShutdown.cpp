@@ -116,7 +116,7 @@ bool TMainForm::CloseServerWindow(TServerForm& server) {
     chats.clear();
     m_closedServers.push_back(std::move(*found));
     m_servers.erase(found);
-    m_services.Loop.post([this, token = m_guard.token()] {
+    m_services.Loop.postToOuterLoop([this, token = m_guard.token()] {
         if (token.alive())
             m_closedServers.clear();
     });

@@ -115,8 +115,9 @@ void TMainForm::WindowHidden(TKelrinForm&) {
     refreshTabs();
 }
 
-// A closing window may still be inside a call of its own, so a chat's frame is freed on the
-// next turn of the loop. The window listed before it takes over as the active one.
+// A closing window may still be inside a call of its own or a dialog of it may be open, so a
+// chat's frame is freed on a turn of the outer loop. The window listed before it takes over
+// as the active one.
 void TMainForm::WindowClosed(TKelrinForm& window) {
     m_switcher.Forget(window);
     TKelrinForm* neighbour = m_windows.Neighbour(window);
@@ -126,7 +127,7 @@ void TMainForm::WindowClosed(TKelrinForm& window) {
     if (chat != m_chats.end()) {
         m_closedChats.push_back(std::move(*chat));
         m_chats.erase(chat);
-        m_services.Loop.post([this, token = m_guard.token()] {
+        m_services.Loop.postToOuterLoop([this, token = m_guard.token()] {
             if (token.alive())
                 m_closedChats.clear();
         });

@@ -62,11 +62,13 @@ void TChildForm::ViewLog() {
     m_view.menusChanged();
 }
 
+// Each dialog lets the loop run, and the window may close meanwhile: it is then still there,
+// but nothing more is done with it.
 void TChildForm::SaveBuffer() {
     const LogOptions logs = LogOptionsFrom(settings().Logs, settings().folders());
     const auto file = m_services.Prompts.SaveFileName(
         {kLogFilter, logs.folder, m_log.FileName().filename().string(), "log", true});
-    if (!file)
+    if (!file || m_closed)
         return;
     std::string bytes;
     for (std::size_t i = 0; i < m_console.LineCount(); ++i) {
@@ -86,7 +88,7 @@ void TChildForm::setBackground(TBackgroundStyle style, int stored) {
 
 void TChildForm::SelectBackgroundImage() {
     const auto file = m_services.Prompts.OpenFileName({kBitmapFilter, {}, {}, "bmp"});
-    if (!file)
+    if (!file || m_closed)
         return;
     if (!m_view.setBackgroundPicture(*file)) {
         showError("Cannot read the picture " + file->string());
@@ -127,7 +129,8 @@ void TChildForm::ToggleStayOnTop() {
 }
 
 void TChildForm::ColorPicker() {
-    if (const std::optional<TColor> color = m_services.Prompts.PickColor())
+    const std::optional<TColor> color = m_services.Prompts.PickColor();
+    if (color && !m_closed)
         m_inputView.setText(AppendColorCode(m_inputView.text(), *color));
 }
 

@@ -135,14 +135,15 @@ TEST_F(ChildWindowTest, MenuItemsReachTheWindow) {
     EXPECT_GT(channel.input().height(), oneLine);
 }
 
-TEST_F(ChildWindowTest, ClosingAChannelPartsItAndFreesTheWindow) {
+// Closing only hides the window: its owner frees it once no menu or dialog of it is open.
+TEST_F(ChildWindowTest, ClosingAChannelPartsItAndHidesTheWindowForItsOwnerToFree) {
     ChildWindow& channel = open("#kelrin", TWindowKind::wtChannel, "[Main]\r\nPartMsg=bye\r\n");
     item(channel.channelMenu(), "Part channel").trigger();
     deleteClosed();
-    EXPECT_TRUE(window.isNull());
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(channel.isHidden());
     EXPECT_EQ(host.calls, Lines{"PART #kelrin :bye"});
-    ASSERT_FALSE(main.calls.empty());
-    EXPECT_EQ(main.calls.back(), "Closed");
+    EXPECT_EQ(host.closed, std::vector<TChildForm*>{&channel.form()});
 }
 
 TEST_F(ChildWindowTest, AConnectedChatStaysOpenUnlessTheUserConfirms) {
@@ -159,7 +160,9 @@ TEST_F(ChildWindowTest, AConnectedChatStaysOpenUnlessTheUserConfirms) {
     dialogs.answer = TModalResult::mrYes;
     chat.close();
     deleteClosed();
-    EXPECT_TRUE(window.isNull());
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(chat.isHidden());
+    EXPECT_EQ(main.calls.back(), "Closed");
 }
 
 } // namespace

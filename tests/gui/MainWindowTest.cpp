@@ -10,6 +10,7 @@
 #include "config/IniFile.h"
 #include "display/CustomConsole.h"
 #include "gui/ChildWindow.h"
+#include "gui/OpsPanelWidget.h"
 #include "gui/ServerWindow.h"
 #include "session/TServerForm.h"
 #include "ui/CommandRunner.h"
@@ -18,7 +19,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -221,7 +224,6 @@ TEST_F(MainWindowTest, ClosingWritesTheLayoutAndGeometryThatTheNextStartRestores
     window->dock(DockPanel::NotifyList).hide();
     QApplication::processEvents();
     EXPECT_TRUE(window->close());
-    server->takeWrittenLines();
     window.reset();
 
     const IniFile ini(folders.data() / "kelrin.ini");
@@ -288,6 +290,99 @@ TEST_F(MainWindowTest, MaxMaximisesTheNamedSubWindow) {
     session->Interpreter().Execute("#kelrin", "/max #lounge", false);
     EXPECT_TRUE(window->windows().subWindowOf(*lounge)->isMaximized());
 }
+
+// What opens a loop inside a call of the window, the way the user opens it.
+struct OpenedLoop {
+    const char* name;
+    std::function<void(ChildWindow&)> open;
+};
+
+void PrintTo(const OpenedLoop& row, std::ostream* out) {
+    *out << row.name;
+}
+
+QAction& menuItem(const QMenu& menu, const QString& text) {
+    for (QAction* action : menu.findChildren<QAction*>()) {
+        if (action->text() == text)
+            return *action;
+    }
+    throw std::runtime_error("no menu item " + text.toStdString());
+}
+
+class ClosedWhileOpenTest : public MainWindowTest,
+                            public testing::WithParamInterface<OpenedLoop> {};
+
+// The server closes the window (the user is kicked) while one of its menus or dialogs is open:
+// the window must stand until that loop is over and only then go.
+TEST_P(ClosedWhileOpenTest, TheWindowGoesOnlyOnceItsLoopIsOver) {
+    open();
+    joinTwoChannels();
+    auto* channel = qobject_cast<ChildWindow*>(window->windows().widgetOf(*kelrin));
+    ASSERT_NE(channel, nullptr);
+    QPointer<ChildWindow> watched(channel);
+    bool ranInside = false;
+    bool keptInside = false;
+    QTimer::singleShot(0, window.get(), [&] {
+        ranInside = true;
+        server->sendLine(":op!o@h KICK #kelrin me :out");
+        reactor.runPending();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        keptInside = !watched.isNull();
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        else if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    GetParam().open(*channel);
+
+    EXPECT_TRUE(ranInside);
+    EXPECT_TRUE(keptInside);
+    EXPECT_FALSE(watched.isNull());
+    EXPECT_EQ(session->FindWindow("#kelrin"), nullptr);
+    reactor.runPending();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull());
+    EXPECT_EQ(tabOf(kelrin), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loops, ClosedWhileOpenTest,
+    testing::Values(OpenedLoop{"ConsolePopup",
+                               [](ChildWindow& channel) {
+                                   channel.setPopupBuilder(
+                                       [](QMenu& menu, const std::filesystem::path&,
+                                          const std::function<void(const std::string&)>&) {
+                                           menu.addAction(QStringLiteral("Whois"));
+                                       });
+                                   QTest::mousePress(channel.scroller().viewport(), Qt::RightButton,
+                                                     {}, QPoint(40, 10));
+                               }},
+                    OpenedLoop{"InputMenu",
+                               [](ChildWindow& channel) {
+                                   emit channel.input().customContextMenuRequested(QPoint(2, 2));
+                               }},
+                    OpenedLoop{"SaveBuffer",
+                               [](ChildWindow& channel) {
+                                   menuItem(channel.channelMenu(), "Save buffer...").trigger();
+                               }},
+                    OpenedLoop{"SelectImage",
+                               [](ChildWindow& channel) {
+                                   menuItem(channel.channelMenu(), "Select image...").trigger();
+                               }},
+                    OpenedLoop{"ColorPicker",
+                               [](ChildWindow& channel) {
+                                   menuItem(channel.inputMenu(), "Color Picker...").trigger();
+                               }},
+                    OpenedLoop{"CtrlE",
+                               [](ChildWindow& channel) {
+                                   QTest::keyClick(&channel.input(), Qt::Key_E,
+                                                   Qt::ControlModifier);
+                               }},
+                    OpenedLoop{"OpsButtonEditor",
+                               [](ChildWindow& channel) {
+                                   menuItem(channel.opsPanel().menu(), "Add command...").trigger();
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace kelrin::test

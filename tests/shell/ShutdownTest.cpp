@@ -179,5 +179,26 @@ INSTANTIATE_TEST_SUITE_P(Meanwhile, CloseServerMeanwhileTest,
                              return std::string(info.param.name);
                          });
 
+// A server window the user closes while a dialog of its own is open outlives the dialog, and
+// the call that opened it does nothing more with it.
+TEST_F(ShutdownTest, AServerWindowClosedDuringItsDialogGoesAfterIt) {
+    startLoggedIn();
+    TServerForm& session = server().Session();
+    const std::filesystem::path chosen = temp / "buffer.log";
+    dialogs.saveFiles = {chosen};
+    bool keptWhileOpen = false;
+    dialogs.whileAsking = [&] {
+        EXPECT_TRUE(form->CloseServerWindow(session));
+        reactor.runPending();
+        keptWhileOpen = servers.frames.size() == 1;
+    };
+    session.SaveBuffer();
+    EXPECT_TRUE(keptWhileOpen);
+    EXPECT_FALSE(std::filesystem::exists(chosen));
+    EXPECT_TRUE(form->Servers().empty());
+    reactor.runPending();
+    EXPECT_TRUE(servers.frames.empty());
+}
+
 } // namespace
 } // namespace kelrin::test

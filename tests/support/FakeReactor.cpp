@@ -1,5 +1,7 @@
 #include "FakeReactor.h"
 
+#include "base/NestedLoop.h"
+
 #include <limits>
 
 namespace kelrin::test {
@@ -78,15 +80,33 @@ void FakeReactor::post(std::function<void()> call) {
     m_posted.push_back(std::move(call));
 }
 
+void FakeReactor::postToOuterLoop(std::function<void()> call) {
+    m_outer.push_back(std::move(call));
+}
+
 void FakeReactor::runPending() {
-    while (!m_posted.empty()) {
-        auto call = std::move(m_posted.front());
-        m_posted.pop_front();
-        call();
+    for (;;) {
+        if (!m_posted.empty()) {
+            auto call = std::move(m_posted.front());
+            m_posted.pop_front();
+            call();
+        } else if (!m_outer.empty() && NestedLoop::Depth() == 0) {
+            auto call = std::move(m_outer.front());
+            m_outer.pop_front();
+            call();
+        } else {
+            return;
+        }
     }
 }
 
+void FakeReactor::processPending() {
+    const NestedLoop nested;
+    runPending();
+}
+
 bool FakeReactor::waitUntil(const std::function<bool()>& predicate, int timeoutMs) {
+    const NestedLoop nested;
     const std::int64_t deadline = m_elapsedMs + (timeoutMs < 0 ? 0 : timeoutMs);
     runPending();
     while (!predicate()) {

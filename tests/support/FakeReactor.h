@@ -23,13 +23,16 @@ public:
     std::int64_t tickMs() const override { return m_elapsedMs; }
     std::unique_ptr<Timer> createTimer(std::function<void()> onTimeout) override;
     void post(std::function<void()> call) override;
+    void postToOuterLoop(std::function<void()> call) override;
+    // Waits as a nested loop does.
     bool waitUntil(const std::function<bool()>& predicate, int timeoutMs) override;
-    // Runs the posted calls; virtual time stands still.
-    void processPending() override { runPending(); }
+    // Runs the posted calls as a nested loop does; virtual time stands still.
+    void processPending() override;
 
     // Moves virtual time forward, firing what falls due on the way.
     void advance(std::int64_t milliseconds);
-    // Runs posted calls (and calls they post) without moving time.
+    // Runs posted calls (and calls they post) without moving time; the calls posted to the
+    // outer loop too, unless a NestedLoop is running.
     void runPending();
     void setWallClock(DateTime time);
 
@@ -51,6 +54,7 @@ private:
     DateTime m_start;
     std::int64_t m_elapsedMs = 0;
     std::deque<std::function<void()>> m_posted;
+    std::deque<std::function<void()>> m_outer;
     std::map<int, TimerEntry> m_timers;
     int m_nextTimerId = 1;
     std::uint64_t m_nextOrder = 0;

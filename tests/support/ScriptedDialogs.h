@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/NestedLoop.h"
 #include "ui/Dialogs.h"
 
 #include <deque>
@@ -18,11 +19,13 @@ public:
     std::optional<std::string> AskText(const std::string& title, const std::string& prompt,
                                        const std::string& proposed) override {
         asked.push_back(title + "|" + prompt + "|" + proposed);
+        runWhileAsking();
         return next(texts, std::optional<std::string>());
     }
     bool AskYesNo(const std::string& title, const std::string& question,
                   bool yesIsDefault) override {
         asked.push_back(title + "|" + question);
+        runWhileAsking();
         return next(yesNo, yesIsDefault);
     }
     TModalResult AskYesNoCancel(const std::string& title, const std::string& question) override {
@@ -32,14 +35,17 @@ public:
     }
     std::optional<std::filesystem::path> OpenFileName(const FileDialogOptions& request) override {
         fileRequests.push_back(request);
+        runWhileAsking();
         return next(openFiles, std::optional<std::filesystem::path>());
     }
     std::optional<std::filesystem::path> SaveFileName(const FileDialogOptions& request) override {
         fileRequests.push_back(request);
+        runWhileAsking();
         return next(saveFiles, std::optional<std::filesystem::path>());
     }
     std::optional<TColor> PickColor() override {
         asked.push_back("colour");
+        runWhileAsking();
         return next(colors, std::optional<TColor>());
     }
     void ShowError(const std::string& text) override { errors.push_back(text); }
@@ -48,6 +54,7 @@ public:
     }
     std::optional<std::filesystem::path> AskFolder(const std::filesystem::path& start) override {
         asked.push_back("folder|" + start.string());
+        runWhileAsking();
         return next(folders, std::optional<std::filesystem::path>());
     }
 
@@ -59,7 +66,7 @@ public:
     std::deque<std::optional<TColor>> colors;
     std::deque<std::optional<std::filesystem::path>> folders;
 
-    // Runs while a yes/no/cancel question is open, as the loop would meanwhile.
+    // Runs once, inside the next dialog, as the loop a real dialog runs would.
     std::function<void()> whileAsking;
 
     std::vector<std::string> asked;
@@ -68,8 +75,10 @@ public:
 
 private:
     void runWhileAsking() {
-        if (whileAsking)
-            std::exchange(whileAsking, nullptr)();
+        if (!whileAsking)
+            return;
+        const NestedLoop dialogLoop;
+        std::exchange(whileAsking, nullptr)();
     }
 
     template <class Answer, class Fallback>

@@ -1,15 +1,20 @@
 #include "QtReactor.h"
 
+#include "base/NestedLoop.h"
+
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
 #include <QObject>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QTimerEvent>
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 namespace kelrin {
 
@@ -113,13 +118,56 @@ void QtReactor::post(std::function<void()> call) {
     QMetaObject::invokeMethod(m_host.get(), std::move(call), Qt::QueuedConnection);
 }
 
+void QtReactor::postToOuterLoop(std::function<void()> call) {
+    m_outer.push_back(std::move(call));
+    if (m_outer.size() == 1)
+        post([this] { runOuter(); });
+}
+
+// Qt counts the loops its dialogs and menus run, the program's own being the first; a loop
+// it does not count (a wait, a script letting events through) says so with a NestedLoop.
+bool QtReactor::insideNestedLoop() {
+    return NestedLoop::Depth() > 0 || QThread::currentThread()->loopLevel() > 1;
+}
+
+void QtReactor::runOuter() {
+    if (m_outer.empty())
+        return;
+    if (insideNestedLoop()) {
+        watchForOuterLoop();
+        return;
+    }
+    std::deque<std::function<void()>> calls = std::exchange(m_outer, {});
+    for (auto& call : calls)
+        call();
+}
+
+// The outer loop shows itself by waiting for events again.
+void QtReactor::watchForOuterLoop() {
+    if (m_outerWatch)
+        return;
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher)
+        return;
+    m_outerWatch =
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, m_host.get(), [this] {
+            if (insideNestedLoop())
+                return;
+            QObject::disconnect(m_outerWatch);
+            m_outerWatch = {};
+            post([this] { runOuter(); });
+        });
+}
+
 void QtReactor::processPending() {
+    const NestedLoop nested;
     QCoreApplication::processEvents();
 }
 
 bool QtReactor::waitUntil(const std::function<bool()>& predicate, int timeoutMs) {
     if (predicate())
         return true;
+    const NestedLoop nested;
     QElapsedTimer waited;
     waited.start();
     // Only there to wake the loop at the deadline when nothing else happens; restarted when it

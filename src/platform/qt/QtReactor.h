@@ -3,7 +3,10 @@
 #include "platform/Reactor.h"
 
 #include <QElapsedTimer>
+#include <QMetaObject>
 
+#include <deque>
+#include <functional>
 #include <memory>
 
 namespace kelrin {
@@ -18,12 +21,17 @@ public:
     std::int64_t tickMs() const override;
     std::unique_ptr<Timer> createTimer(std::function<void()> onTimeout) override;
     void post(std::function<void()> call) override;
+    void postToOuterLoop(std::function<void()> call) override;
     bool waitUntil(const std::function<bool()>& predicate, int timeoutMs) override;
     void processPending() override;
 
 private:
     class TimerHost;
     class QtTimer;
+
+    static bool insideNestedLoop();
+    void runOuter();
+    void watchForOuterLoop();
 
     QElapsedTimer m_clock;
     std::unique_ptr<TimerHost> m_host;
@@ -32,6 +40,8 @@ private:
     // line.
     mutable std::int64_t m_offsetMs = 0;
     mutable std::int64_t m_offsetReadAt = -1;
+    std::deque<std::function<void()>> m_outer;
+    QMetaObject::Connection m_outerWatch;
 };
 
 } // namespace kelrin

@@ -1,5 +1,8 @@
 #include "platform/qt/QtReactor.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -74,6 +77,37 @@ TEST(QtReactor, PostedCallsRunLaterInOrder) {
     EXPECT_TRUE(order.empty());
     ASSERT_TRUE(reactor.waitUntil([&] { return order.size() == 3; }, 5000));
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+// A dialog runs a loop of its own, which Qt counts, and a wait is a loop the reactor counts:
+// a call for the outer loop waits until both have ended, wherever it was posted.
+TEST(QtReactor, CallsForTheOuterLoopWaitUntilNoNestedLoopRuns) {
+    QtReactor reactor;
+    std::vector<std::string> events;
+    QEventLoop program;
+    QTimer::singleShot(0, &program, [&] {
+        QEventLoop dialog;
+        reactor.post([&] {
+            reactor.postToOuterLoop([&] { events.push_back("from the dialog"); });
+            reactor.waitUntil([] { return false; }, 20);
+            events.push_back("wait over");
+            QTimer::singleShot(20, &dialog, [&] {
+                events.push_back("dialog closes");
+                dialog.quit();
+            });
+        });
+        dialog.exec();
+        events.push_back("dialog returned");
+        reactor.postToOuterLoop([&] { events.push_back("from the program's loop"); });
+        reactor.waitUntil([] { return false; }, 20);
+        events.push_back("second wait over");
+        reactor.postToOuterLoop([&] { program.quit(); });
+    });
+    QTimer::singleShot(10000, &program, &QEventLoop::quit);
+    program.exec();
+    EXPECT_EQ(events, (std::vector<std::string>{"wait over", "dialog closes", "dialog returned",
+                                                "second wait over", "from the dialog",
+                                                "from the program's loop"}));
 }
 
 TEST(QtReactor, WaitUntilReturnsWhenThePredicateHoldsOrAtTheTimeOut) {

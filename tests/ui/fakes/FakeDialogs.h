@@ -3,6 +3,7 @@
 #include "ui/DesktopShell.h"
 #include "ui/Dialogs.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,10 +26,14 @@ public:
     }
     std::optional<std::filesystem::path> AskFolder(const std::filesystem::path& start) override {
         questions.push_back("folder " + start.string());
+        runWhileOpen();
         return folder;
     }
     void OpenDocument(const std::filesystem::path& file) override;
     void OpenUrl(const std::string& url) override { urls.push_back(url); }
+
+    // Runs once, inside the next dialog, as the loop a real dialog runs would.
+    std::function<void()> whileOpen;
 
     TModalResult answer = TModalResult::mrCancel;
     std::optional<std::filesystem::path> file;
@@ -42,6 +47,9 @@ public:
     std::vector<std::string> urls;
     std::vector<std::string> errors;
     std::vector<std::string> messages;
+
+private:
+    void runWhileOpen();
 };
 
 } // namespace kelrin::test
