@@ -2,16 +2,20 @@
 
 #include "display/CustomConsole.h"
 #include "gui/ByteText.h"
+#include "gui/GadgetText.h"
+#include "gui/GadgetWidgets.h"
 #include "gui/QtColors.h"
 #include "gui/QtMenus.h"
 #include "gui/TTextScroller.h"
 #include "scripting/ScriptControl.h"
 #include "scripting/engine/StringsObject.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -27,12 +31,15 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QUrl>
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <functional>
 
 namespace kelrin {
 
@@ -42,157 +49,6 @@ constexpr std::string_view kSuits[] = {"\xE2\x99\xA3", "\xE2\x99\xA6", "\xE2\x99
                                        "\xE2\x99\xA0"};
 constexpr std::string_view kFaces[] = {"A", "2", "3",  "4", "5", "6", "7",
                                        "8", "9", "10", "J", "Q", "K"};
-
-// Clicks, double clicks and closing of widgets that have no signal for them.
-// Clicks, double clicks and closing of widgets that have no signal for them. The control may
-// free its window from inside, so nothing of the filter is touched after it was told; the
-// filter goes with its widget, later.
-class InputFilter : public QObject {
-public:
-    InputFilter(ScriptControl& control, QObject* widget)
-        : QObject(widget)
-        , m_control(&control) {}
-
-    void detach() { m_control = nullptr; }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (!m_control)
-            return false;
-        ScriptControl& control = *m_control;
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            m_dragFrom = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-            return false;
-        case QEvent::MouseMove:
-            if (control.Kind() == GadgetKind::Splitter &&
-                (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton)) {
-                const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-                const QPoint moved = at - m_dragFrom;
-                m_dragFrom = at;
-                control.SplitterDragged(moved.x(), moved.y());
-                return true;
-            }
-            return false;
-        case QEvent::MouseButtonRelease:
-            control.Clicked();
-            return false;
-        case QEvent::MouseButtonDblClick:
-            control.DoubleClicked();
-            return false;
-        case QEvent::Close:
-            // The form decides whether it closes; the widget follows what it holds.
-            event->ignore();
-            control.CloseRequested();
-            return true;
-        default:
-            return false;
-        }
-    }
-
-private:
-    ScriptControl* m_control;
-    QPoint m_dragFrom;
-};
-
-// A form's client area resized with its window: what is aligned in it follows.
-class ResizeFilter : public QObject {
-public:
-    ResizeFilter(ScriptControl& control, QObject* widget)
-        : QObject(widget)
-        , m_control(&control) {}
-
-    void detach() { m_control = nullptr; }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (m_control && event->type() == QEvent::Resize) {
-            const QSize size = static_cast<QResizeEvent*>(event)->size();
-            m_control->Resized(size.width(), size.height());
-        }
-        return false;
-    }
-
-private:
-    ScriptControl* m_control;
-};
-
-// A bevel: a box, a frame or one line along an edge, sunk or raised.
-class BevelWidget : public QWidget {
-public:
-    void setBevel(int shape, int style) {
-        m_shape = shape;
-        m_raised = style == 1;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const QColor dark = palette().color(QPalette::Dark);
-        const QColor light = palette().color(QPalette::Light);
-        const QColor first = m_raised ? light : dark;
-        const QColor second = m_raised ? dark : light;
-        const QRect area = rect().adjusted(0, 0, -1, -1);
-        switch (m_shape) {
-        case 0:
-            frame(painter, area, first, second);
-            break;
-        case 1:
-            frame(painter, area.adjusted(0, 0, -1, -1), first, first);
-            frame(painter, area.adjusted(1, 1, 0, 0), second, second);
-            break;
-        case 2:
-            line(painter, area.topLeft(), area.topRight(), QPoint(0, 1), first, second);
-            break;
-        case 3:
-            line(painter, area.bottomLeft() - QPoint(0, 1), area.bottomRight() - QPoint(0, 1),
-                 QPoint(0, 1), first, second);
-            break;
-        case 4:
-            line(painter, area.topLeft(), area.bottomLeft(), QPoint(1, 0), first, second);
-            break;
-        case 5:
-            line(painter, area.topRight() - QPoint(1, 0), area.bottomRight() - QPoint(1, 0),
-                 QPoint(1, 0), first, second);
-            break;
-        default:
-            break;
-        }
-    }
-
-private:
-    static void frame(QPainter& painter, const QRect& area, const QColor& topLeft,
-                      const QColor& bottomRight) {
-        painter.setPen(topLeft);
-        painter.drawLine(area.topLeft(), area.topRight());
-        painter.drawLine(area.topLeft(), area.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(area.bottomLeft(), area.bottomRight());
-        painter.drawLine(area.topRight(), area.bottomRight());
-    }
-    static void line(QPainter& painter, QPoint from, QPoint to, QPoint step, const QColor& first,
-                     const QColor& second) {
-        painter.setPen(first);
-        painter.drawLine(from, to);
-        painter.setPen(second);
-        painter.drawLine(from + step, to + step);
-    }
-
-    int m_shape = 0;
-    bool m_raised = false;
-};
-
-std::vector<std::string> linesOf(const QString& text) {
-    return script::splitLines(toBytes(text));
-}
-
-QString joined(const std::vector<std::string>& lines) {
-    QStringList all;
-    for (const std::string& line : lines)
-        all << fromBytes(line);
-    return all.join('\n');
-}
 
 Qt::Alignment textAlignment(int alignment) {
     switch (alignment) {
@@ -222,9 +78,9 @@ public:
         , m_mainWindow(mainWindow)
         , m_context(std::make_unique<QObject>()) {
         m_widget = makeWidget(reactor);
-        m_filter = new InputFilter(control, m_widget);
-        if (!hasClickSignals())
-            m_widget->installEventFilter(m_filter);
+        m_widget->setProperty(kScriptWidget, true);
+        m_filter = new InputFilter(control, m_widget, !hasClickSignals());
+        m_widget->installEventFilter(m_filter);
         if (auto* scroller = qobject_cast<TTextScroller*>(m_widget.data()))
             scroller->viewport()->installEventFilter(m_filter);
         if (isForm()) {
@@ -330,9 +186,48 @@ public:
         case GadgetAspect::Menu:
             applyMenu();
             break;
+        case GadgetAspect::Hint:
+            m_widget->setToolTip(m_control.ShowHint() ? fromBytes(m_control.Hint()) : QString());
+            break;
+        case GadgetAspect::DropDown:
+            applyDropDown();
+            break;
+        case GadgetAspect::Scroll:
+            if (auto* list = qobject_cast<QListWidget*>(m_widget.data());
+                list && m_control.TopIndex() < list->count())
+                list->scrollToItem(list->item(m_control.TopIndex()),
+                                   QAbstractItemView::PositionAtTop);
+            break;
         case GadgetAspect::Children:
         case GadgetAspect::MenuItem:
             break;
+        }
+    }
+
+    void clipboard(ClipboardAction action) override {
+        const auto act = [action](auto* edit) {
+            switch (action) {
+            case ClipboardAction::Copy:
+                edit->copy();
+                break;
+            case ClipboardAction::Cut:
+                edit->cut();
+                break;
+            case ClipboardAction::Paste:
+                edit->paste();
+                break;
+            }
+        };
+        if (auto* edit = qobject_cast<QLineEdit*>(m_widget.data())) {
+            const QString before = edit->text();
+            act(edit);
+            // Cutting and pasting through the program are not the user's typing to Qt.
+            if (edit->text() != before)
+                m_control.TextEdited(toBytes(edit->text()));
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(m_widget.data())) {
+            act(memo);
+        } else if (auto* rich = qobject_cast<QTextEdit*>(m_widget.data())) {
+            act(rich);
         }
     }
 
@@ -374,6 +269,17 @@ private:
             auto* edit = new QLineEdit;
             on(edit, &QLineEdit::textEdited,
                [&control](const QString& text) { control.TextEdited(toBytes(text)); });
+            const auto selected = [&control, edit] {
+                const QString text = edit->text();
+                const int start =
+                    edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+                const int end = edit->hasSelectedText() ? edit->selectionEnd() : start;
+                control.SelectionEdited(byteOffset(text, start, false),
+                                        byteOffset(text, end, false) -
+                                            byteOffset(text, start, false));
+            };
+            on(edit, &QLineEdit::selectionChanged, selected);
+            on(edit, &QLineEdit::cursorPositionChanged, selected);
             return edit;
         }
         case GadgetKind::Memo: {
@@ -382,13 +288,17 @@ private:
                 if (!memo->signalsBlocked())
                     control.LinesEdited(linesOf(memo->toPlainText()));
             });
+            reportSelection(memo);
             return memo;
         }
         case GadgetKind::RichEdit: {
             auto* rich = new QTextEdit;
             rich->setAcceptRichText(false);
-            on(rich, &QTextEdit::textChanged,
-               [&control, rich] { control.LinesEdited(linesOf(rich->toPlainText())); });
+            on(rich, &QTextEdit::textChanged, [&control, rich] {
+                if (!rich->signalsBlocked())
+                    control.LinesEdited(linesOf(rich->toPlainText()));
+            });
+            reportSelection(rich);
             return rich;
         }
         case GadgetKind::Button: {
@@ -411,12 +321,24 @@ private:
             auto* list = new QListWidget;
             on(list, &QListWidget::currentRowChanged,
                [&control](int row) { control.ItemChosen(row); });
+            on(list, &QListWidget::itemSelectionChanged, [&control, list] {
+                if (!control.MultiSelect())
+                    return;
+                std::vector<bool> selected(static_cast<std::size_t>(list->count()));
+                for (int row = 0; row < list->count(); ++row)
+                    selected[static_cast<std::size_t>(row)] = list->item(row)->isSelected();
+                control.ItemsSelected(std::move(selected));
+            });
+            on(list->verticalScrollBar(), &QScrollBar::valueChanged, [&control, list] {
+                control.ScrolledTo(std::max(list->indexAt(QPoint(1, 1)).row(), 0));
+            });
             on(list, &QListWidget::itemClicked, [&control] { control.Clicked(); });
             on(list, &QListWidget::itemDoubleClicked, [&control] { control.DoubleClicked(); });
             return list;
         }
         case GadgetKind::ComboBox: {
-            auto* combo = new QComboBox;
+            auto* combo = new DropDownCombo;
+            combo->shown = [&control](bool open) { control.DropDownShown(open); };
             combo->setEditable(true);
             on(combo, &QComboBox::activated, [&control](int index) { control.ItemChosen(index); });
             on(combo, &QComboBox::editTextChanged, [&control, combo](const QString& text) {
@@ -556,6 +478,20 @@ private:
     void applyVisible() {
         const bool placed = isForm() || m_widget->parentWidget();
         m_widget->setVisible(placed && m_control.Visible());
+        if (!isForm() || !m_control.Visible())
+            return;
+        switch (m_control.WindowState()) {
+        case 1:
+            m_widget->showMinimized();
+            break;
+        case 2:
+            m_widget->showMaximized();
+            break;
+        default:
+            if (m_widget->isMinimized() || m_widget->isMaximized())
+                m_widget->showNormal();
+            break;
+        }
     }
 
     // A radio button per item, in as many columns as the group has.
@@ -628,7 +564,65 @@ private:
         }
     }
 
+    void applyDropDown() {
+        auto* combo = qobject_cast<QComboBox*>(m_widget.data());
+        if (!combo || combo->view()->isVisible() == m_control.DroppedDown())
+            return;
+        if (m_control.DroppedDown())
+            combo->showPopup();
+        else
+            combo->hidePopup();
+    }
+
+    // The selection of a multi-line edit, reported as the control's bytes.
+    template <class Edit>
+    void reportSelection(Edit* edit) {
+        ScriptControl& control = m_control;
+        const auto selected = [&control, edit] {
+            if (edit->signalsBlocked())
+                return;
+            const QTextCursor cursor = edit->textCursor();
+            const QString text = edit->toPlainText();
+            const int start = byteOffset(text, cursor.selectionStart(), true);
+            control.SelectionEdited(start, byteOffset(text, cursor.selectionEnd(), true) - start);
+        };
+        on(edit, &Edit::selectionChanged, selected);
+        on(edit, &Edit::cursorPositionChanged, selected);
+    }
+
+    template <class Edit>
+    void selectText(Edit* edit) {
+        const QString text = edit->toPlainText();
+        QTextCursor cursor = edit->textCursor();
+        cursor.setPosition(textPosition(text, m_control.SelStart(), true));
+        cursor.setPosition(textPosition(text, m_control.SelStart() + m_control.SelLength(), true),
+                           QTextCursor::KeepAnchor);
+        const QSignalBlocker quiet(edit);
+        edit->setTextCursor(cursor);
+    }
+
     void applySelection() {
+        if (auto* edit = qobject_cast<QLineEdit*>(m_widget.data())) {
+            const QString text = edit->text();
+            const int start = textPosition(text, m_control.SelStart(), false);
+            const QSignalBlocker quiet(edit);
+            edit->setSelection(
+                start,
+                textPosition(text, m_control.SelStart() + m_control.SelLength(), false) - start);
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(m_widget.data())) {
+            selectText(memo);
+        } else if (auto* rich = qobject_cast<QTextEdit*>(m_widget.data())) {
+            selectText(rich);
+        } else if (auto* list = qobject_cast<QListWidget*>(m_widget.data());
+                   list && m_control.MultiSelect()) {
+            const QSignalBlocker quiet(list);
+            list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+            for (int row = 0; row < list->count(); ++row)
+                list->item(row)->setSelected(m_control.Selected(static_cast<std::size_t>(row)));
+            return;
+        } else if (list) {
+            list->setSelectionMode(QAbstractItemView::SingleSelection);
+        }
         if (m_radios) {
             const QSignalBlocker quiet(m_radios);
             if (QAbstractButton* chosen = m_radios->button(m_control.ItemIndex()))
@@ -651,7 +645,10 @@ private:
         auto* label = qobject_cast<QLabel*>(m_widget.data());
         if (!label || m_control.Kind() != GadgetKind::Image)
             return;
-        const QPixmap picture(QString::fromStdString(m_control.Picture()));
+        QPixmap picture(QString::fromStdString(m_control.Picture()));
+        if (m_control.Transparent() && !picture.isNull())
+            picture.setMask(
+                picture.createMaskFromColor(picture.toImage().pixelColor(0, picture.height() - 1)));
         label->setPixmap(picture);
         label->setScaledContents(m_control.Stretch());
         label->setAlignment(m_control.Center() ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
@@ -677,10 +674,13 @@ private:
         }
         if (m_control.FormStyle() == 3)
             flags |= Qt::WindowStaysOnTopHint;
-        const bool shown = m_widget->isVisible();
-        m_widget->setWindowFlags(flags);
-        if (shown)
-            m_widget->show();
+        if (m_widget->windowFlags() != flags) {
+            const bool shown = m_widget->isVisible();
+            m_widget->setWindowFlags(flags);
+            if (shown)
+                m_widget->show();
+        }
+        applyVisible();
     }
 
     void applyCard() {
@@ -729,6 +729,28 @@ std::unique_ptr<GadgetView> QtGadgetFactory::create(ScriptControl& control) {
     default:
         return std::make_unique<QtGadgetView>(control, m_reactor, m_mainWindow);
     }
+}
+
+void QtGadgetFactory::setShowHints(bool show) {
+    if (show) {
+        m_hintFilter.reset();
+    } else if (!m_hintFilter) {
+        m_hintFilter = std::make_unique<HintFilter>();
+        qApp->installEventFilter(m_hintFilter.get());
+    }
+}
+
+void QtGadgetFactory::setCursor(int cursor) {
+    if (m_cursorSet)
+        QApplication::restoreOverrideCursor();
+    m_cursorSet = cursor != 0;
+    if (m_cursorSet)
+        QApplication::setOverrideCursor(QCursor(cursorShape(cursor)));
+}
+
+QtGadgetFactory::~QtGadgetFactory() {
+    if (m_cursorSet)
+        QApplication::restoreOverrideCursor();
 }
 
 ScreenSize QtGadgetFactory::screenSize() const {

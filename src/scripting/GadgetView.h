@@ -27,7 +27,13 @@ enum class GadgetAspect : std::uint8_t {
     Children,  // controls or menu items came, went or moved inside it
     Menu,      // a form's main menu, a control's pop-up menu
     MenuItem,  // a menu item's shortcut, radio group, hint
+    Hint,      // the tip shown over it
+    DropDown,  // a combo box's list opened or closed
+    Scroll,    // the first item a list shows
 };
+
+// What an edit does with the clipboard.
+enum class ClipboardAction : std::uint8_t { Copy, Cut, Paste };
 
 // The picture of one control of a script window: a widget in the windowed client. It shows
 // what its control holds and tells the control what the user did; it decides nothing.
@@ -40,6 +46,9 @@ public:
     // A form comes to the front with the focus; a pop-up menu opens where its control's
     // Left and Top say, on the screen.
     virtual void activate() = 0;
+    // An edit copies, cuts or pastes its selection; the text that changes comes back as the
+    // user's typing does.
+    virtual void clipboard(ClipboardAction) {}
 };
 
 struct ScreenSize {
@@ -54,6 +63,10 @@ public:
     virtual std::unique_ptr<GadgetView> create(ScriptControl& control) = 0;
     // The screen scripts place their windows on (Screen.Width, Screen.Height).
     virtual ScreenSize screenSize() const = 0;
+    // Screen.Cursor: a cursor for the whole program (crHourGlass -11 ..), 0 the usual ones.
+    virtual void setCursor(int) {}
+    // Application.ShowHint: whether script windows show their controls' hints.
+    virtual void setShowHints(bool) {}
 };
 
 } // namespace kelrin

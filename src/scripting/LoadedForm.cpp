@@ -187,7 +187,7 @@ private:
 
     void set(ScriptObject& object, const Member& member, const FormProperty& property,
              const std::string& owner) {
-        const Converted converted = convert(member.type, property.value);
+        const Converted converted = convert(member.type, property.value, member.handlerParams);
         const std::string place = owner + "." + property.name + ": ";
         if (!converted.problem.empty())
             return m_form.error(property.line, place + converted.problem);
@@ -213,10 +213,10 @@ private:
         strings.assign(lines);
     }
 
-    Converted convert(Type type, const FormValue& value) const {
+    Converted convert(Type type, const FormValue& value, std::size_t handlerParams = 1) const {
         switch (type) {
         case Type::Routine:
-            return procedure(value);
+            return procedure(value, handlerParams);
         case Type::Object:
             return object(value);
         case Type::Boolean:
@@ -286,17 +286,21 @@ private:
         return entry->constant.whole();
     }
 
-    // An event: a procedure of the unit taking the sender or nothing.
-    Converted procedure(const FormValue& value) const {
+    // An event: a procedure of the unit taking what the event gives (the sender first) or
+    // less.
+    Converted procedure(const FormValue& value, std::size_t handlerParams) const {
         if (value.kind != FormValue::Kind::Name)
             return wrong(value, "A procedure");
         const script::Routine* routine = m_procedure(value.text);
         if (!routine)
             return {Value(), "The unit has no procedure " + value.text};
-        if (m_engine.paramCount(*routine) > 1)
-            return {Value(), value.text + " takes " +
-                                 std::to_string(m_engine.paramCount(*routine)) +
-                                 " parameters; an event gives it the sender or nothing"};
+        const std::size_t count = m_engine.paramCount(*routine);
+        if (count > handlerParams)
+            return {Value(),
+                    value.text + " takes " + std::to_string(count) +
+                        " parameters; the event gives it " +
+                        (handlerParams == 1 ? std::string("the sender or nothing")
+                                            : std::to_string(handlerParams) + " or fewer")};
         return {Value::fromRoutine(routine), {}};
     }
 

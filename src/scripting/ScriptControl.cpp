@@ -61,11 +61,13 @@ void ScriptControl::Destroy() {
     m_view.reset();
     m_menu = {};
     m_popupMenu = {};
+    m_activeControl = {};
     m_merged.clear();
     m_onClick = {};
     m_onDoubleClick = {};
     m_onChange = {};
     m_onClose = {};
+    m_onCloseQuery = {};
     m_module = nullptr;
 }
 
@@ -169,6 +171,7 @@ void ScriptControl::SetChecked(bool checked) {
 
 void ScriptControl::SetLines(std::vector<std::string> lines) {
     m_lines = std::move(lines);
+    m_selected.assign(m_lines.size(), false);
     if (m_itemIndex >= static_cast<int>(m_lines.size()))
         m_itemIndex = -1;
     notify(GadgetAspect::Lines);
@@ -178,6 +181,8 @@ void ScriptControl::SetLines(std::vector<std::string> lines) {
 void ScriptControl::InsertLine(std::size_t index, std::string line) {
     index = std::min(index, m_lines.size());
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(index), std::move(line));
+    m_selected.resize(m_lines.size() - 1);
+    m_selected.insert(m_selected.begin() + static_cast<std::ptrdiff_t>(index), false);
     if (m_itemIndex >= static_cast<int>(index))
         ++m_itemIndex;
     notify(GadgetAspect::Lines);
@@ -187,6 +192,8 @@ void ScriptControl::RemoveLine(std::size_t index) {
     if (index >= m_lines.size())
         return;
     m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index < m_selected.size())
+        m_selected.erase(m_selected.begin() + static_cast<std::ptrdiff_t>(index));
     if (m_itemIndex == static_cast<int>(index))
         m_itemIndex = -1;
     else if (m_itemIndex > static_cast<int>(index))
@@ -346,12 +353,14 @@ void ScriptControl::DoubleClicked() {
 
 void ScriptControl::TextEdited(std::string text) {
     m_text = std::move(text);
+    m_modified = true;
     if (Kind() == GadgetKind::Edit || Kind() == GadgetKind::ComboBox)
         fire(Event::Change);
 }
 
 void ScriptControl::LinesEdited(std::vector<std::string> lines) {
     m_lines = std::move(lines);
+    m_modified = true;
     fire(Event::Change);
 }
 
@@ -371,19 +380,51 @@ void ScriptControl::ItemChosen(int index) {
 }
 
 void ScriptControl::CloseRequested() {
-    if (m_freed)
+    if (m_freed || !m_module)
         return;
     const script::Ref<ScriptControl> keep(this);
-    if (m_module && m_onClose.kind() == script::ValueKind::Routine)
-        m_module->RunHandler(*this, m_onClose);
-    if (m_freed)
+    m_module->WhenFree([keep] { keep->Close(); });
+}
+
+bool ScriptControl::CloseQuery() {
+    if (m_freed || !m_module || m_onCloseQuery.kind() != script::ValueKind::Routine)
+        return !m_freed;
+    const script::Ref<ScriptControl> keep(this);
+    std::vector<script::Value> canClose{script::Value::fromBool(true)};
+    return m_module->CallNow(*this, m_onCloseQuery, canClose) && !m_freed &&
+           canClose[0].kind() == script::ValueKind::Boolean && canClose[0].boolean();
+}
+
+void ScriptControl::Close() {
+    constexpr int caNone = 0, caFree = 2, caMinimize = 3;
+    if (m_freed || !CloseQuery())
         return;
-    if (m_freeOnClose) {
-        runCommand(1);
+    const script::Ref<ScriptControl> keep(this);
+    std::vector<script::Value> action{script::Value::fromInt(m_freeOnClose ? caFree : 1)};
+    if (m_module && m_onClose.kind() == script::ValueKind::Routine)
+        m_module->CallNow(*this, m_onClose, action);
+    if (m_freed || !action[0].isWhole())
+        return;
+    switch (action[0].whole()) {
+    case caNone:
+        return;
+    case caFree:
+        if (m_freeOnClose)
+            runCommand(1);
         Destroy();
         return;
+    case caMinimize:
+        SetWindowState(1);
+        return;
+    default:
+        SetVisible(false);
+        return;
     }
-    SetVisible(false);
+}
+
+void ScriptControl::SetWindowState(int state) {
+    m_windowState = std::clamp(state, 0, 2);
+    notify(GadgetAspect::Style);
 }
 
 } // namespace kelrin

@@ -43,6 +43,17 @@ public:
     void SetParent(ScriptControl* parent);
     const std::vector<ScriptControl*>& Children() const { return m_children; }
 
+    // The tip shown over it while ShowHint is on.
+    const std::string& Hint() const { return m_hint; }
+    bool ShowHint() const { return m_showHint; }
+    void SetHint(std::string hint, bool show);
+    // A form's help file, kept for scripts.
+    const std::string& HelpFile() const { return m_helpFile; }
+    void SetHelpFile(std::string file) { m_helpFile = std::move(file); }
+    // A form's control with the focus: the one the user or a script focused last.
+    ScriptControl* ActiveControl() const;
+    void SetActiveControl(ScriptControl* control);
+
     // The name a form text gives it, which its form finds it by.
     const std::string& Name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
@@ -78,6 +89,28 @@ public:
     // -1 when nothing is selected.
     int ItemIndex() const { return m_itemIndex; }
     void SetItemIndex(int index);
+    // A list box's items selected at once (MultiSelect), or the one of ItemIndex.
+    bool MultiSelect() const { return m_multiSelect; }
+    void SetMultiSelect(bool multi);
+    bool Selected(std::size_t index) const;
+    void SetSelected(std::size_t index, bool selected);
+    int SelCount() const;
+    // The first item a list shows.
+    int TopIndex() const { return m_topIndex; }
+    void SetTopIndex(int index);
+    // A combo box's list is open.
+    bool DroppedDown() const { return m_droppedDown; }
+    void SetDroppedDown(bool open);
+
+    // An edit's selection, in bytes of its text, and whether the user changed the text.
+    int SelStart() const { return m_selStart; }
+    int SelLength() const { return m_selLength; }
+    void SetSelection(int start, int length);
+    std::string SelText() const;
+    void SetSelText(const std::string& text);
+    bool Modified() const { return m_modified; }
+    void SetModified(bool modified) { m_modified = modified; }
+    void Clipboard(ClipboardAction action);
     int Align() const { return m_align; }         // 0 none .. 5 client
     int Alignment() const { return m_alignment; } // 0 left, 1 right, 2 centre
     int BorderStyle() const { return m_borderStyle; }
@@ -87,6 +120,9 @@ public:
     bool AutoSize() const { return m_autoSize; }
     bool Stretch() const { return m_stretch; }
     void SetPicture(std::string file, bool center, bool autoSize, bool stretch);
+    // A picture drawn without its bottom-left pixel's colour.
+    bool Transparent() const { return m_transparent; }
+    void SetTransparent(bool transparent);
     bool IsDefault() const { return m_default; }
     bool IsCancel() const { return m_cancel; }
     void SetButtons(bool isDefault, bool isCancel);
@@ -141,8 +177,11 @@ public:
     // Events: procedures of the script, and the two event commands of setevent.
     void SetHandler(Event event, script::Value handler);
     const script::Value& Handler(Event event) const;
+    // OnClose (Sender, var Action) and OnCloseQuery (Sender, var CanClose) of a form.
     void SetCloseHandler(script::Value handler) { m_onClose = std::move(handler); }
     const script::Value& CloseHandler() const { return m_onClose; }
+    void SetCloseQueryHandler(script::Value handler) { m_onCloseQuery = std::move(handler); }
+    const script::Value& CloseQueryHandler() const { return m_onCloseQuery; }
     // "first|second".
     const std::string& EventCommands() const { return m_commands; }
     void SetEventCommand(int which, const std::string& command);
@@ -159,7 +198,20 @@ public:
     void LinesEdited(std::vector<std::string> lines);
     void CheckEdited(bool checked);
     void ItemChosen(int index);
+    void SelectionEdited(int start, int length);
+    void ItemsSelected(std::vector<bool> selected);
+    void ScrolledTo(int topIndex);
+    void DropDownShown(bool open);
+    void Focused();
+    // The user closes a window: it closes once its module is free.
     void CloseRequested();
+    // Whether OnCloseQuery lets the window close.
+    bool CloseQuery();
+    // Closes the window as its OnClose's Action says: hidden (the default), freed (a window
+    // of CreateWindow), minimized, or left open.
+    void Close();
+    int WindowState() const { return m_windowState; } // wsNormal, wsMinimized, wsMaximized
+    void SetWindowState(int state);
     // A splitter dragged by dx, dy: the control it follows grows or shrinks, down to the
     // splitter's MinSize on either side.
     void SplitterDragged(int dx, int dy);
@@ -187,6 +239,10 @@ private:
     std::vector<ScriptControl*> m_children;
 
     std::string m_name;
+    std::string m_hint;
+    bool m_showHint = false;
+    std::string m_helpFile;
+    script::Ref<ScriptControl> m_activeControl;
     std::string m_text;
     int m_left = 0;
     int m_top = 0;
@@ -199,6 +255,14 @@ private:
     bool m_checked = false;
     std::vector<std::string> m_lines;
     int m_itemIndex = -1;
+    bool m_multiSelect = false;
+    std::vector<bool> m_selected;
+    int m_topIndex = 0;
+    bool m_droppedDown = false;
+    int m_selStart = 0;
+    int m_selLength = 0;
+    bool m_modified = false;
+    bool m_transparent = false;
     int m_align = 0;
     int m_alignment = 0;
     int m_borderStyle = 1;
@@ -230,6 +294,8 @@ private:
     script::Value m_onDoubleClick;
     script::Value m_onChange;
     script::Value m_onClose;
+    script::Value m_onCloseQuery;
+    int m_windowState = 0;
     std::string m_commands;
     bool m_freeOnClose = false;
 };

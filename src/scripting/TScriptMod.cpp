@@ -107,6 +107,23 @@ void TScriptMod::RunHandler(script::ScriptObject& sender, const script::Value& h
     });
 }
 
+bool TScriptMod::CallNow(script::ScriptObject& sender, const script::Value& handler,
+                         std::vector<script::Value>& given) {
+    if (!m_engine || handler.kind() != script::ValueKind::Routine)
+        return false;
+    const script::Routine& routine = *handler.routine();
+    const std::size_t count = m_engine->paramCount(routine);
+    std::vector<script::Value> args;
+    if (count > 0)
+        args.push_back(script::Value::fromObject(&sender));
+    for (std::size_t i = 0; args.size() < count && i < given.size(); ++i)
+        args.push_back(given[i]);
+    const bool done = report(m_engine->callWithVars(routine, args));
+    for (std::size_t i = 1; i < args.size(); ++i)
+        given[i - 1] = std::move(args[i]);
+    return done;
+}
+
 void TScriptMod::Detach() {
     m_host = nullptr;
     m_waiting.clear();

@@ -47,6 +47,13 @@ public:
     // An event of a control or timer: the procedure bound to it, given the sender when it
     // takes one parameter.
     void RunHandler(script::ScriptObject& sender, const script::Value& handler);
+    // Runs work now, or once the running call has ended.
+    void WhenFree(std::function<void()> work) { enter(std::move(work)); }
+    // Inside a call of the module: runs an event's procedure at once with the sender and
+    // what the event gives after it (as many as the procedure takes); its var parameters come
+    // back in given. False when there is no procedure or it failed (an error line).
+    bool CallNow(script::ScriptObject& sender, const script::Value& handler,
+                 std::vector<script::Value>& given);
     // While a script waits for a modal window, events of the module run at once instead of
     // after the running call.
     void OpenForEvents(bool open) { m_open += open ? 1 : -1; }

@@ -167,6 +167,12 @@ void registerControl(Library& library, ClassInfo& type) {
                 [](HostCall& call, ScriptObject& self) {
                     return Value::fromObject(controlOf(self).component(call.str(0)));
                 });
+    property(
+        type, "Hint", Type::String, [](ScriptControl& c) { return text(c.Hint()); },
+        [](ScriptControl& c, const Value& v) { c.SetHint(v.string(), c.ShowHint()); });
+    property(
+        type, "ShowHint", Type::Boolean, [](ScriptControl& c) { return boolean(c.ShowHint()); },
+        [](ScriptControl& c, const Value& v) { c.SetHint(c.Hint(), v.boolean()); });
     event(type, "OnClick", ScriptControl::Event::Click);
     event(type, "OnDblClick", ScriptControl::Event::DoubleClick);
     event(type, "OnChange", ScriptControl::Event::Change);
@@ -205,6 +211,69 @@ void linesProperty(Library& library, ClassInfo& type, std::string name) {
     property(type, std::move(name), Type::Object, [&strings](ScriptControl& c) {
         return Value::fromObject(new ControlStrings(strings, c));
     });
+}
+
+// What an edit, memo or rich edit offers of its selection and the clipboard.
+void registerEditing(ClassInfo& type) {
+    property(
+        type, "SelStart", Type::Integer, [](ScriptControl& c) { return integer(c.SelStart()); },
+        [](ScriptControl& c, const Value& v) { c.SetSelection(number(v), c.SelLength()); });
+    property(
+        type, "SelLength", Type::Integer, [](ScriptControl& c) { return integer(c.SelLength()); },
+        [](ScriptControl& c, const Value& v) { c.SetSelection(c.SelStart(), number(v)); });
+    property(
+        type, "SelText", Type::String, [](ScriptControl& c) { return text(c.SelText()); },
+        [](ScriptControl& c, const Value& v) { c.SetSelText(v.string()); });
+    property(
+        type, "Modified", Type::Boolean, [](ScriptControl& c) { return boolean(c.Modified()); },
+        [](ScriptControl& c, const Value& v) { c.SetModified(v.boolean()); });
+    method(type, "SelectAll",
+           [](ScriptControl& c) { c.SetSelection(0, static_cast<int>(controlText(c).size())); });
+    method(type, "ClearSelection", [](ScriptControl& c) { c.SetSelText({}); });
+    method(type, "CopyToClipboard", [](ScriptControl& c) { c.Clipboard(ClipboardAction::Copy); });
+    method(type, "CutToClipboard", [](ScriptControl& c) { c.Clipboard(ClipboardAction::Cut); });
+    method(type, "PasteFromClipboard",
+           [](ScriptControl& c) { c.Clipboard(ClipboardAction::Paste); });
+    // The selected text, at most BufSize - 1 bytes of it, as the toolkit's C buffer holds.
+    type.method("GetSelTextBuf", {script::byRef(Type::String), {Type::Integer}}, Type::Integer,
+                [](HostCall& call, ScriptObject& self) {
+                    const std::string selected = controlOf(self).SelText();
+                    const auto room = static_cast<std::size_t>(std::max(call.integer(1) - 1, 0));
+                    const std::string copied = selected.substr(0, room);
+                    call.set(0, Value::fromString(copied));
+                    return integer(static_cast<long long>(copied.size()));
+                });
+    type.method("SetSelTextBuf", {{Type::String}}, Type::Variant,
+                [](HostCall& call, ScriptObject& self) {
+                    controlOf(self).SetSelText(call.str(0));
+                    return Value();
+                });
+}
+
+void registerListSelection(ClassInfo& type) {
+    property(
+        type, "MultiSelect", Type::Boolean,
+        [](ScriptControl& c) { return boolean(c.MultiSelect()); },
+        [](ScriptControl& c, const Value& v) { c.SetMultiSelect(v.boolean()); });
+    const auto index = [](HostCall& call, ScriptControl& c) {
+        const std::int32_t at = call.integer(0);
+        if (at < 0 || at >= static_cast<std::int32_t>(c.Lines().size()))
+            throw script::RuntimeError("List index " + std::to_string(at) + " out of range");
+        return static_cast<std::size_t>(at);
+    };
+    type.indexedProperty(
+        "Selected", {{Type::Integer}}, Type::Boolean,
+        [index](HostCall& call, ScriptObject& self) {
+            return boolean(controlOf(self).Selected(index(call, controlOf(self))));
+        },
+        [index](HostCall& call, ScriptObject& self, const Value& value) {
+            controlOf(self).SetSelected(index(call, controlOf(self)), value.boolean());
+        });
+    property(type, "SelCount", Type::Integer,
+             [](ScriptControl& c) { return integer(c.SelCount()); });
+    property(
+        type, "TopIndex", Type::Integer, [](ScriptControl& c) { return integer(c.TopIndex()); },
+        [](ScriptControl& c, const Value& v) { c.SetTopIndex(number(v)); });
 }
 
 void itemIndex(ClassInfo& type) {
@@ -253,6 +322,10 @@ void registerImage(Library& library, ClassInfo& type) {
         [](ScriptControl& c, const Value& v) {
             c.SetPicture(c.Picture(), c.Center(), c.AutoSize(), v.boolean());
         });
+    property(
+        type, "Transparent", Type::Boolean,
+        [](ScriptControl& c) { return boolean(c.Transparent()); },
+        [](ScriptControl& c, const Value& v) { c.SetTransparent(v.boolean()); });
 }
 
 void registerCard(ClassInfo& type) {
@@ -343,6 +416,7 @@ void registerToolkitControls(Library& library) {
     controlClass(library, "StdCtrls", Label, customLabel);
     ClassInfo& customEdit = library.addClass("StdCtrls", "TCustomEdit", &control);
     method(customEdit, "Clear", [](ScriptControl& c) { setControlText(c, {}); });
+    registerEditing(customEdit);
     controlClass(library, "StdCtrls", Edit, customEdit);
     ClassInfo& customMemo = library.addClass("StdCtrls", "TCustomMemo", &customEdit);
     linesProperty(library, customMemo, "Lines");
@@ -356,10 +430,15 @@ void registerToolkitControls(Library& library) {
     ClassInfo& customList = library.addClass("StdCtrls", "TCustomListBox", &control);
     linesProperty(library, customList, "Items");
     itemIndex(customList);
+    registerListSelection(customList);
     controlClass(library, "StdCtrls", ListBox, customList);
     ClassInfo& customCombo = library.addClass("StdCtrls", "TCustomComboBox", &control);
     linesProperty(library, customCombo, "Items");
     itemIndex(customCombo);
+    property(
+        customCombo, "DroppedDown", Type::Boolean,
+        [](ScriptControl& c) { return boolean(c.DroppedDown()); },
+        [](ScriptControl& c, const Value& v) { c.SetDroppedDown(v.boolean()); });
     controlClass(library, "StdCtrls", ComboBox, customCombo);
     controlClass(library, "StdCtrls", GroupBox, control);
     ClassInfo& customPanel = library.addClass("ExtCtrls", "TCustomPanel", &control);

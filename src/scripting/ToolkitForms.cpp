@@ -10,6 +10,7 @@
 #include "ui/Dialogs.h"
 
 #include <limits>
+#include <tuple>
 
 namespace kelrin {
 
@@ -168,16 +169,51 @@ void registerForm(Library& library) {
         });
     custom.property("Active", Type::Boolean,
                     [](HostCall&, ScriptObject& self) { return boolean(formOf(self).Visible()); });
-    custom.property(
-        "OnClose", Type::Routine,
-        [](HostCall&, ScriptObject& self) { return formOf(self).CloseHandler(); },
-        [](HostCall&, ScriptObject& self, const Value& value) {
-            formOf(self).SetCloseHandler(value);
-        });
+    custom
+        .property(
+            "OnClose", Type::Routine,
+            [](HostCall&, ScriptObject& self) { return formOf(self).CloseHandler(); },
+            [](HostCall&, ScriptObject& self, const Value& value) {
+                formOf(self).SetCloseHandler(value);
+            })
+        .handlerParams = 2;
+    custom
+        .property(
+            "OnCloseQuery", Type::Routine,
+            [](HostCall&, ScriptObject& self) { return formOf(self).CloseQueryHandler(); },
+            [](HostCall&, ScriptObject& self, const Value& value) {
+                formOf(self).SetCloseQueryHandler(value);
+            })
+        .handlerParams = 2;
     custom.method("Close", {}, Type::Variant, [](HostCall&, ScriptObject& self) {
-        formOf(self).CloseRequested();
+        formOf(self).Close();
         return Value();
     });
+    custom.method("CloseQuery", {}, Type::Boolean,
+                  [](HostCall&, ScriptObject& self) { return boolean(formOf(self).CloseQuery()); });
+    custom.property(
+        "WindowState", Type::Integer,
+        [](HostCall&, ScriptObject& self) { return integer(formOf(self).WindowState()); },
+        [](HostCall&, ScriptObject& self, const Value& value) {
+            formOf(self).SetWindowState(static_cast<int>(value.whole()));
+        });
+    custom.property(
+        "HelpFile", Type::String,
+        [](HostCall&, ScriptObject& self) { return text(formOf(self).HelpFile()); },
+        [](HostCall&, ScriptObject& self, const Value& value) {
+            formOf(self).SetHelpFile(value.string());
+        });
+    custom.property(
+        "ActiveControl", Type::Object,
+        [](HostCall&, ScriptObject& self) {
+            return Value::fromObject(formOf(self).ActiveControl());
+        },
+        [](HostCall&, ScriptObject& self, const Value& value) {
+            auto* control = dynamic_cast<ScriptControl*>(value.object());
+            if (value.object() && !control)
+                throw script::RuntimeError("A control expected");
+            formOf(self).SetActiveControl(control);
+        });
     custom.method("Release", {}, Type::Variant, [](HostCall&, ScriptObject& self) {
         formOf(self).Destroy();
         return Value();
@@ -209,6 +245,32 @@ void registerOwners(Library& library, const ClassInfo& root) {
         moduleOf(call).yield();
         return Value();
     });
+    application.property(
+        "Hint", Type::String,
+        [](HostCall& call, ScriptObject&) {
+            return text(hostOf(call).Services().Application.Hint);
+        },
+        [](HostCall& call, ScriptObject&, const Value& value) {
+            hostOf(call).Services().Application.Hint = value.string();
+        });
+    application.property(
+        "ShowHint", Type::Boolean,
+        [](HostCall& call, ScriptObject&) {
+            return boolean(hostOf(call).Services().Application.ShowHint);
+        },
+        [](HostCall& call, ScriptObject&, const Value& value) {
+            ScriptServices& services = hostOf(call).Services();
+            services.Application.ShowHint = value.boolean();
+            services.Gadgets.setShowHints(value.boolean());
+        });
+    application.property(
+        "ShowMainForm", Type::Boolean,
+        [](HostCall& call, ScriptObject&) {
+            return boolean(hostOf(call).Services().Application.ShowMainForm);
+        },
+        [](HostCall& call, ScriptObject&, const Value& value) {
+            hostOf(call).Services().Application.ShowMainForm = value.boolean();
+        });
     application.property("ExeName", Type::String, [](HostCall& call, ScriptObject&) {
         return text((sessionOf(call).Services().Dirs.program() / "kelrin").string());
     });
@@ -227,6 +289,16 @@ void registerOwners(Library& library, const ClassInfo& root) {
     screen.property("Height", Type::Integer, [](HostCall& call, ScriptObject&) {
         return integer(hostOf(call).Services().Gadgets.screenSize().height);
     });
+    screen.property(
+        "Cursor", Type::Integer,
+        [](HostCall& call, ScriptObject&) {
+            return integer(hostOf(call).Services().Application.Cursor);
+        },
+        [](HostCall& call, ScriptObject&, const Value& value) {
+            ScriptServices& services = hostOf(call).Services();
+            services.Application.Cursor = static_cast<int>(value.whole());
+            services.Gadgets.setCursor(services.Application.Cursor);
+        });
     screen.property("PixelsPerInch", Type::Integer,
                     [](HostCall&, ScriptObject&) { return integer(96); });
     library.function("Forms", "Screen", {}, Type::Object,
@@ -299,6 +371,33 @@ void registerConstants(Library& library) {
                {"poPrintToFit", 2},   {"tbHorizontal", 0},     {"tbVertical", 1},
                {"caNone", 0},         {"caHide", 1},           {"caFree", 2},
                {"caMinimize", 3},     {"tmShow", 0},           {"tmHide", 1}});
+    constants(library, "Controls",
+              {{"crDefault", 0},     {"crNone", -1},     {"crArrow", -2},      {"crCross", -3},
+               {"crIBeam", -4},      {"crSizeNESW", -6}, {"crSizeNS", -7},     {"crSizeNWSE", -8},
+               {"crSizeWE", -9},     {"crUpArrow", -10}, {"crHourGlass", -11}, {"crDrag", -12},
+               {"crNoDrop", -13},    {"crHSplit", -14},  {"crVSplit", -15},    {"crMultiDrag", -16},
+               {"crSQLWait", -17},   {"crNo", -18},      {"crAppStart", -19},  {"crHelp", -20},
+               {"crHandPoint", -21}, {"crSizeAll", -22}});
+    for (const auto& [unit, name, type] :
+         std::initializer_list<std::tuple<const char*, const char*, Type>>{
+             {"Forms", "TCloseEvent", Type::Routine},
+             {"Forms", "TCloseQueryEvent", Type::Routine},
+             {"Forms", "TExceptionEvent", Type::Routine},
+             {"Forms", "TIdleEvent", Type::Routine},
+             {"Forms", "TShowHintEvent", Type::Routine},
+             {"Forms", "TCloseAction", Type::Integer},
+             {"Forms", "TWindowState", Type::Integer},
+             {"Forms", "TFormStyle", Type::Integer},
+             {"Forms", "TFormBorderStyle", Type::Integer},
+             {"StdCtrls", "TDrawItemEvent", Type::Routine},
+             {"StdCtrls", "TMeasureItemEvent", Type::Routine},
+             {"Controls", "TAlign", Type::Integer},
+             {"Controls", "TCursor", Type::Integer},
+             {"Controls", "TModalResult", Type::Integer},
+             {"Graphics", "TColor", Type::Integer},
+             {"Classes", "TShiftState", Type::Integer},
+             {"Menus", "TShortCut", Type::Integer}})
+        library.typeName(unit, name, type);
     constants(library, "StdCtrls",
               {{"ssNone", 0},
                {"ssHorizontal", 1},

@@ -7,7 +7,9 @@
 #include "scripting/ScriptServices.h"
 #include "ui/CommandRunner.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -448,6 +450,138 @@ TEST_F(QtScriptWindows, MenusOfAFormTextRunTheirItemsProcedures) {
     copy->trigger();
     EXPECT_EQ(shown(), (Lines{"0 clOutputFg chose Copy"}));
     popup->hide();
+}
+
+constexpr std::string_view kNotesText = R"(object Notes: TForm
+  Caption = 'Notes'
+  ClientWidth = 300
+  ClientHeight = 220
+  OnCloseQuery = AskClose
+  object Line: TEdit
+    Left = 8
+    Top = 8
+    Width = 200
+    Height = 21
+    Text = 'copy me'
+    Hint = 'Type here'
+    ShowHint = True
+  end
+  object Names: TListBox
+    Left = 8
+    Top = 40
+    Width = 120
+    Height = 100
+    MultiSelect = True
+    Items.Strings = (
+      'ann'
+      'bob'
+      'cy')
+  end
+  object Kinds: TComboBox
+    Left = 140
+    Top = 40
+    Items.Strings = (
+      'x'
+      'y')
+  end
+  object Report: TButton
+    Left = 8
+    Top = 150
+    Caption = 'Report'
+    OnClick = ReportClick
+  end
+  object Copy: TButton
+    Left = 90
+    Top = 150
+    Caption = 'Copy'
+    OnClick = CopyClick
+  end
+  object Drop: TButton
+    Left = 170
+    Top = 150
+    Caption = 'Drop'
+    OnClick = DropClick
+  end
+  object LetGo: TButton
+    Left = 8
+    Top = 185
+    Caption = 'Let go'
+    OnClick = LetGoClick
+  end
+end
+)";
+
+constexpr std::string_view kNotesUnit = R"(unit notes;
+var
+  Keep: Boolean;
+implementation
+{$R *.dfm}
+procedure AskClose(Sender: TObject; var CanClose: Boolean);
+begin
+  WriteLn('asked');
+  CanClose := not Keep;
+end;
+procedure Main;
+begin
+  Keep := True;
+  Notes.Show;
+end;
+procedure ReportClick;
+begin
+  WriteLn(Line.SelText, '|', Names.SelCount, '|', Names.Selected[2], '|', Line.Modified);
+end;
+procedure CopyClick;
+begin
+  Line.SelectAll;
+  Line.CopyToClipboard;
+  Line.SelStart := 0;
+  Line.SelLength := 4;
+  Line.PasteFromClipboard;
+  WriteLn(Line.Text, '|', Line.Modified);
+end;
+procedure DropClick;
+begin
+  Kinds.DroppedDown := True;
+end;
+procedure LetGoClick;
+begin
+  Keep := False;
+end;
+end.
+)";
+
+// What the user selects reaches the script, what the script selects and pastes reaches the
+// widgets, and the window asks its script before it closes.
+TEST_F(QtScriptWindows, EditsListsAndClosingFollowTheUserAndTheScript) {
+    run("notes", {{"notes.ops", kNotesUnit}, {"notes.dfm", kNotesText}});
+    shown();
+    QWidget* form = window("Notes");
+    ASSERT_NE(form, nullptr);
+    auto* line = form->findChild<QLineEdit*>();
+    auto* names = form->findChild<QListWidget*>();
+    auto* kinds = form->findChild<QComboBox*>();
+    ASSERT_TRUE(line && names && kinds);
+    EXPECT_EQ(line->toolTip(), "Type here");
+    line->setSelection(5, 2);
+    names->item(0)->setSelected(true);
+    names->item(2)->setSelected(true);
+    QTest::mouseClick(button(form, "Report"), Qt::LeftButton);
+    EXPECT_EQ(shown(), (Lines{"0 clOutputFg me|2|True|False"}));
+
+    QTest::mouseClick(button(form, "Copy"), Qt::LeftButton);
+    EXPECT_EQ(shown(), (Lines{"0 clOutputFg copy me me|True"}));
+    EXPECT_EQ(line->text(), "copy me me");
+
+    QTest::mouseClick(button(form, "Drop"), Qt::LeftButton);
+    EXPECT_TRUE(kinds->view()->isVisible());
+    kinds->hidePopup();
+
+    form->close();
+    EXPECT_TRUE(form->isVisible());
+    QTest::mouseClick(button(form, "Let go"), Qt::LeftButton);
+    form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(shown(), (Lines{"0 clOutputFg asked", "0 clOutputFg asked"}));
 }
 
 } // namespace

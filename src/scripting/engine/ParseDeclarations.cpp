@@ -140,8 +140,12 @@ TypeRef Parser::parseType() {
         if (equalsIgnoreCase(name, builtin.name))
             return {builtin.type};
     }
-    if (const ClassInfo* type = m_context.library.findClass(name))
-        return {Type::Object, type};
+    if (const Library::Entry* entry = m_context.library.find(name)) {
+        if (entry->kind == Library::Entry::Kind::Class)
+            return {Type::Object, entry->type};
+        if (entry->kind == Library::Entry::Kind::TypeName)
+            return {entry->valueType};
+    }
     fail("Unknown type '" + name + "'", at);
 }
 

@@ -266,6 +266,8 @@ ExprPtr Parser::parseName(const std::string& name, Position at, bool statement) 
             return callHost(*entry->function, is(Tok::LParen) ? parseArgs() : Exprs(), at);
         case Library::Entry::Kind::Constant:
             return constant(entry->constant, at);
+        case Library::Entry::Kind::TypeName:
+            fail("Type '" + name + "' is not a value", at);
         case Library::Entry::Kind::Class:
             if (accept(Tok::LParen)) {
                 auto cast = made<CastExpr>(at);

@@ -157,6 +157,10 @@ CallResult Engine::call(std::string_view name, std::vector<Value> args) {
 }
 
 CallResult Engine::call(const Routine& routine, std::vector<Value> args) {
+    return callWithVars(routine, args);
+}
+
+CallResult Engine::callWithVars(const Routine& routine, std::vector<Value>& args) {
     if (args.size() != routine.params.size()) {
         return guarded([&]() -> Value {
             throw RuntimeError(routine.name + " takes " + std::to_string(routine.params.size()) +
@@ -164,19 +168,25 @@ CallResult Engine::call(const Routine& routine, std::vector<Value> args) {
                                routine.at);
         });
     }
-    return guarded([&] {
-        std::vector<Value> variables(args.size());
+    std::vector<Value> variables(args.size());
+    CallResult result = guarded([&] {
+        std::vector<Value> passed(args.size());
         for (std::size_t i = 0; i < args.size(); ++i) {
-            Value converted = convert(std::move(args[i]), routine.params[i].type);
+            Value converted = convert(args[i], routine.params[i].type);
             if (routine.params[i].byRef) {
                 variables[i] = std::move(converted);
-                args[i] = Value::fromReference(&variables[i]);
+                passed[i] = Value::fromReference(&variables[i]);
             } else {
-                args[i] = std::move(converted);
+                passed[i] = std::move(converted);
             }
         }
-        return m_state->rt.call(routine, args, routine.at);
+        return m_state->rt.call(routine, passed, routine.at);
     });
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (routine.params[i].byRef)
+            args[i] = std::move(variables[i]);
+    }
+    return result;
 }
 
 void Engine::cancel() {

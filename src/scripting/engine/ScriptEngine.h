@@ -107,6 +107,8 @@ public:
     // a variable of its own, dropped afterwards. May be called while another call runs (the
     // script itself made the host call back).
     CallResult call(const Routine& routine, std::vector<Value> args = {});
+    // As call; what the routine left in its var parameters comes back in args.
+    CallResult callWithVars(const Routine& routine, std::vector<Value>& args);
     CallResult call(std::string_view name, std::vector<Value> args = {});
 
     // Stops the running call at its next statement and refuses every later one.

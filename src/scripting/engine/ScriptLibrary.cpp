@@ -110,6 +110,10 @@ ClassInfo& Library::addClass(std::string_view unit, std::string name, const Clas
     return *m_classes.back();
 }
 
+void Library::typeName(std::string_view unit, std::string name, Type type) {
+    add(unit, name, Entry::Kind::TypeName).valueType = type;
+}
+
 void Library::addUnit(std::string_view unit) {
     m_units.try_emplace(std::string(unit), true);
 }

@@ -93,6 +93,8 @@ struct Member {
     Getter get;
     Setter set;
     Method call;
+    // An event's: how many parameters its procedures may take, the sender first.
+    std::size_t handlerParams = 1;
 };
 
 // A class the host registers: its members, its class-level routines (constructors), and a
@@ -134,12 +136,13 @@ private:
 class Library {
 public:
     struct Entry {
-        enum class Kind { Function, Constant, Class };
+        enum class Kind { Function, Constant, Class, TypeName };
         Kind kind = Kind::Function;
         std::string unit;
         const HostFunction* function = nullptr;
         Value constant;
         const ClassInfo* type = nullptr;
+        Type valueType = Type::Variant; // a type name's
     };
 
     Library() = default;
@@ -150,6 +153,8 @@ public:
                            Type result, HostRoutine call);
     void constant(std::string_view unit, std::string name, Value value);
     ClassInfo& addClass(std::string_view unit, std::string name, const ClassInfo* parent);
+    // A name scripts declare variables and parameters with (TCloseEvent, TShortCut).
+    void typeName(std::string_view unit, std::string name, Type type);
     void addUnit(std::string_view unit);
 
     const Entry* find(std::string_view name) const;
