@@ -18,8 +18,21 @@ std::string_view word(std::string_view text, std::size_t index) {
     return text.substr(0, text.find(' '));
 }
 
+// The producer hands the parts of a joined text separately, so a part that holds the
+// joining text itself (a topic with " ENDOFOLDTOPIC ", a key with ";") cannot shift the rest.
+std::string_view part(const EventValues& values, std::size_t index) {
+    return index < values.Parts.size() ? std::string_view(values.Parts[index]) : std::string_view();
+}
+
 void add(EventCommand& command, std::string_view name, std::string_view value) {
     command.Identifiers.emplace_back(name, value);
+}
+
+void addParts(const EventValues& values, EventCommand& command,
+              std::initializer_list<std::string_view> names) {
+    std::size_t index = 0;
+    for (std::string_view name : names)
+        add(command, name, part(values, index++));
 }
 
 void clones(const EventValues& values, EventCommand& command) {
@@ -49,73 +62,124 @@ void nickChange(const EventValues& values, EventCommand& command) {
     add(command, "newnick", word(values.Text, 1));
 }
 
-// Old modes, old key, old limit, new key, new limit.
 void modeChange(const EventValues& values, EventCommand& command) {
-    std::string_view text = values.Text;
-    for (std::string_view name : {"lastmode", "lastkey", "lastlimit", "key", "limit"}) {
-        const std::size_t semicolon = text.find(';');
-        add(command, name, text.substr(0, semicolon));
-        text =
-            semicolon == std::string_view::npos ? std::string_view() : text.substr(semicolon + 1);
-    }
+    addParts(values, command, {"lastmode", "lastkey", "lastlimit", "key", "limit"});
 }
 
 void topicChange(const EventValues& values, EventCommand& command) {
-    constexpr std::string_view kSeparator = " ENDOFOLDTOPIC ";
-    const std::string_view text = values.Text;
-    const std::size_t at = text.find(kSeparator);
-    add(command, "lasttopic", text.substr(0, at));
-    add(command, "topic",
-        at == std::string_view::npos ? std::string_view() : text.substr(at + kSeparator.size()));
+    addParts(values, command, {"lasttopic", "topic"});
 }
 
 void dnsResult(const EventValues& values, EventCommand& command) {
-    add(command, "ipname", word(values.Text, 0));
-    add(command, "ipaddress", word(values.Text, 1));
+    addParts(values, command, {"ipname", "ipaddress"});
 }
 
-// The events of the server session, its windows and its lookups, sorted by name. An ON NICK
-// entry has a window list and runs in the channel, as ON PART's does.
-constexpr std::array<EventKind, 39> kEventKinds = {{
-    {"ON ACTION", F::TextWindows, P::Window},
-    {"ON ANY", F::None, P::Active},
-    {"ON BAN", F::AnyWindows, P::Window, banMask},
-    {"ON CLONES", F::CountWindows, P::Window, clones},
-    {"ON CONNECT", F::None, P::Active},
-    {"ON CTCPFLOOD", F::None, P::Server},
-    {"ON CTCPREPLY", F::TextWindows, P::Window},
-    {"ON CTCPREQUEST", F::TextWindows, P::Window},
-    {"ON DEOP", F::AnyWindows, P::Window, textVictim},
-    {"ON DEOPED", F::Windows, P::Window},
-    {"ON DISCONNECT", F::None, P::Active},
-    {"ON DNS", F::None, P::Active, dnsResult, false},
-    {"ON ERROR", F::Text, P::Active, nullptr, true, false, false, 1},
-    {"ON IGNORE", F::None, P::Active},
-    {"ON INCOMING", F::None, P::Active},
-    {"ON INPUT", F::TextWindow, P::Window},
-    {"ON INVITE", F::Channels, P::Active},
-    {"ON JOIN", F::Windows, P::Window},
-    {"ON JOINED", F::Windows, P::Window},
-    {"ON KICK", F::AnyWindows, P::Window, firstWordVictim},
-    {"ON KICKED", F::TextWindows, P::Active},
-    {"ON MODE", F::Windows, P::Window, modeChange, true, true},
-    {"ON NICK", F::Windows, P::Window, nickChange},
-    {"ON NOTICE", F::TextWindows, P::Window},
-    {"ON NOTIFY", F::None, P::Active},
-    {"ON NOTIFYOFF", F::None, P::Active},
-    {"ON NUMERIC", F::Numerics, P::Active},
-    {"ON OP", F::AnyWindows, P::Window, opNick},
-    {"ON OPED", F::Windows, P::Window},
-    {"ON PART", F::Windows, P::Window},
-    {"ON PRECONNECTION", F::None, P::Active, nullptr, true, false, false, 1},
-    {"ON QUIT", F::None, P::Active},
-    {"ON SERVERDEOP", F::AnyWindows, P::Window, textVictim},
-    {"ON SERVERDEOPED", F::Windows, P::Window},
-    {"ON SERVEROP", F::AnyWindows, P::Window, opNick},
-    {"ON SERVEROPED", F::Windows, P::Window},
-    {"ON SNOTICE", F::Text, P::Active, nullptr, true, false, false, 1},
-    {"ON TEXT", F::TextWindows, P::Window, nullptr, true, false, true},
-    {"ON TOPIC", F::Windows, P::Window, topicChange},
+void transferDone(const EventValues& values, EventCommand& command) {
+    addParts(values, command, {"fullfilename", "filename", "filesize", "rate"});
+}
+
+void receiveFailed(const EventValues& values, EventCommand& command) {
+    addParts(values, command,
+             {"fullfilename", "filename", "filesize", "rate", "received", "percent"});
+}
+
+// What a send counts as sent is what the peer acknowledged, so $send and $ack are one value.
+void sendFailed(const EventValues& values, EventCommand& command) {
+    addParts(values, command, {"fullfilename", "filename", "filesize", "rate", "send", "percent"});
+    add(command, "ack", part(values, 4));
+}
+
+void soundFile(const EventValues& values, EventCommand& command) {
+    add(command, "filename", part(values, 0));
+}
+
+// Every event, sorted by name. Where a row names identifiers taken from parts, its producer
+// hands those parts in EventValues::Parts in the order the function reads them. ON NICK
+// entries have a window list and run in the channel, as ON PART's do; ON PARTED is the
+// user's own part, ON SERVERMODE a channel mode change made by a server, ON WALLOPS a
+// WALLOPS message.
+constexpr std::array<EventKind, 55> kEventKinds = {{
+    {.name = "ON ACTION", .fields = F::TextWindows, .place = P::Window},
+    {.name = "ON ANY"},
+    {.name = "ON BAN", .fields = F::AnyWindows, .place = P::Window, .identifiers = banMask},
+    {.name = "ON CHAT", .fields = F::Text},
+    {.name = "ON CHATCLOSE"},
+    {.name = "ON CHATOPEN"},
+    {.name = "ON CLONES", .fields = F::CountWindows, .place = P::Window, .identifiers = clones},
+    {.name = "ON CONNECT"},
+    {.name = "ON CTCPFLOOD", .place = P::Server},
+    {.name = "ON CTCPREPLY", .fields = F::TextWindows, .place = P::Window},
+    {.name = "ON CTCPREQUEST", .fields = F::TextWindows, .place = P::Window},
+    {.name = "ON DCCDONE",
+     .fields = F::Files,
+     .place = P::Server,
+     .identifiers = transferDone,
+     .filePart = 1},
+    {.name = "ON DCCFAIL",
+     .fields = F::Files,
+     .place = P::Server,
+     .identifiers = receiveFailed,
+     .filePart = 1},
+    {.name = "ON DCCSENDFAIL",
+     .fields = F::Files,
+     .place = P::Server,
+     .identifiers = sendFailed,
+     .filePart = 1},
+    {.name = "ON DCCSENT",
+     .fields = F::Files,
+     .place = P::Server,
+     .identifiers = transferDone,
+     .filePart = 1},
+    {.name = "ON DEOP", .fields = F::AnyWindows, .place = P::Window, .identifiers = textVictim},
+    {.name = "ON DEOPED", .fields = F::Windows, .place = P::Window},
+    {.name = "ON DISCONNECT"},
+    {.name = "ON DNS", .identifiers = dnsResult, .fillParams = false},
+    {.name = "ON ERROR", .fields = F::Text, .nesting = 1},
+    {.name = "ON FSERVGET", .place = P::Server},
+    {.name = "ON FSERVMAXGET", .place = P::Server},
+    {.name = "ON FSERVTEXT", .fields = F::Text, .place = P::Server},
+    {.name = "ON FSERVUSERERR", .fields = F::Text, .place = P::Server},
+    {.name = "ON IGNORE"},
+    {.name = "ON INCOMING"},
+    {.name = "ON INPUT", .fields = F::TextWindow, .place = P::Window},
+    {.name = "ON INVITE", .fields = F::Channels},
+    {.name = "ON JOIN", .fields = F::Windows, .place = P::Window},
+    {.name = "ON JOINED", .fields = F::Windows, .place = P::Window},
+    {.name = "ON KICK",
+     .fields = F::AnyWindows,
+     .place = P::Window,
+     .identifiers = firstWordVictim},
+    {.name = "ON KICKED", .fields = F::TextWindows},
+    {.name = "ON MODE",
+     .fields = F::Windows,
+     .place = P::Window,
+     .identifiers = modeChange,
+     .alwaysRuns = true},
+    {.name = "ON NICK", .fields = F::Windows, .place = P::Window, .identifiers = nickChange},
+    {.name = "ON NOSOUND", .fields = F::FilesWindows, .place = P::Window, .identifiers = soundFile},
+    {.name = "ON NOTICE", .fields = F::TextWindows, .place = P::Window},
+    {.name = "ON NOTIFY"},
+    {.name = "ON NOTIFYOFF"},
+    {.name = "ON NUMERIC", .fields = F::Numerics},
+    {.name = "ON OP", .fields = F::AnyWindows, .place = P::Window, .identifiers = opNick},
+    {.name = "ON OPED", .fields = F::Windows, .place = P::Window},
+    {.name = "ON PART", .fields = F::Windows, .place = P::Window},
+    {.name = "ON PARTED", .fields = F::Windows, .place = P::Window},
+    {.name = "ON PRECONNECTION", .nesting = 1},
+    {.name = "ON QUIT"},
+    {.name = "ON SERVERDEOP",
+     .fields = F::AnyWindows,
+     .place = P::Window,
+     .identifiers = textVictim},
+    {.name = "ON SERVERDEOPED", .fields = F::Windows, .place = P::Window},
+    {.name = "ON SERVERMODE", .fields = F::Windows, .place = P::Window},
+    {.name = "ON SERVEROP", .fields = F::AnyWindows, .place = P::Window, .identifiers = opNick},
+    {.name = "ON SERVEROPED", .fields = F::Windows, .place = P::Window},
+    {.name = "ON SNOTICE", .fields = F::Text, .nesting = 1},
+    {.name = "ON SOUND", .fields = F::FilesWindows, .place = P::Window, .identifiers = soundFile},
+    {.name = "ON TEXT", .fields = F::TextWindows, .place = P::Window, .windowsByKind = true},
+    {.name = "ON TOPIC", .fields = F::Windows, .place = P::Window, .identifiers = topicChange},
+    {.name = "ON WALLOPS", .fields = F::Text},
 }};
 
 static_assert(std::is_sorted(kEventKinds.begin(), kEventKinds.end(),
@@ -133,11 +197,13 @@ std::size_t fieldCount(EventFieldsKind kind) {
     case F::Windows:
     case F::Channels:
     case F::Numerics:
+    case F::Files:
         return 1;
     case F::TextWindows:
     case F::AnyWindows:
     case F::CountWindows:
     case F::TextWindow:
+    case F::FilesWindows:
         return 2;
     }
     return 0;
@@ -148,11 +214,50 @@ bool firstFieldIsText(EventFieldsKind kind) {
            kind == F::TextWindow;
 }
 
+std::string entryTemplate(const EventKind& kind) {
+    std::string text(kind.name);
+    const auto field = [&text](std::string_view pattern) {
+        text += ':';
+        text += pattern;
+    };
+    switch (kind.fields) {
+    case F::None:
+        break;
+    case F::Text:
+    case F::Files:
+        field("*");
+        break;
+    case F::Windows:
+    case F::Channels:
+        field("#");
+        break;
+    case F::Numerics:
+        field("001");
+        break;
+    case F::TextWindows:
+    case F::AnyWindows:
+    case F::TextWindow:
+    case F::FilesWindows:
+        field("*");
+        field(kind.fields == F::TextWindow ? "*" : "#");
+        break;
+    case F::CountWindows:
+        field("2");
+        field("#");
+        break;
+    }
+    return text + ':';
+}
+
 const EventKind* findEventKind(std::string_view name) {
     const auto found = std::lower_bound(
         kEventKinds.begin(), kEventKinds.end(), name,
         [](const EventKind& kind, std::string_view key) { return kind.name < key; });
     return found != kEventKinds.end() && found->name == name ? &*found : nullptr;
+}
+
+std::span<const EventKind> eventKinds() {
+    return kEventKinds;
 }
 
 } // namespace kelrin

@@ -95,7 +95,11 @@ EventResult EventEngine::FireEvent(std::string_view event, const EventValues& va
         return EventResult::Continue;
     EventSelection selection(File().model(), {event, values.Window, values.Address, values.Nick},
                              [this](std::string_view window) { return operatorStatus(window); });
-    EventWindow window{values.Window, {}};
+    EventSubject subject{values.Text,
+                         kind->filePart < values.Parts.size()
+                             ? std::string_view(values.Parts[kind->filePart])
+                             : std::string_view(),
+                         {values.Window, {}}};
     LowerCaseText text(values.Text);
     bool windowRead = false;
     bool halted = false;
@@ -108,10 +112,10 @@ EventResult EventEngine::FireEvent(std::string_view event, const EventValues& va
             continue;
         // Read again after an entry ran: it may have opened or closed the window.
         if (kind->windowsByKind && !windowRead) {
-            window.kind = windowKind(values.Window);
+            subject.window.kind = windowKind(values.Window);
             windowRead = true;
         }
-        const std::size_t count = countEventMatches(*kind, fields->list(), values.Text, window);
+        const std::size_t count = countEventMatches(*kind, fields->list(), subject);
         if (count == 0)
             continue;
         if (!run(*kind, *candidate->entry, fields->command, count, values, halted))

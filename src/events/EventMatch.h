@@ -16,10 +16,17 @@ struct EventWindow {
     std::optional<TWindowKind> kind; // the session's window of that name, when there is one
 };
 
+// What an entry's match fields are tested against.
+struct EventSubject {
+    std::string_view text;
+    std::string_view file; // the file name FL patterns test
+    EventWindow window;
+};
+
 // How many times an entry runs for one event: once for each pattern of its list that
 // matches, once when it has no list and its fields match, none when a field fails.
 // fields are the entry's match fields, as many as the event has.
 std::size_t countEventMatches(const EventKind& kind, std::span<const std::string_view> fields,
-                              std::string_view text, const EventWindow& window);
+                              const EventSubject& subject);
 
 } // namespace kelrin

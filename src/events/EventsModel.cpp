@@ -2,7 +2,7 @@
 
 #include "base/WildMatch.h"
 #include "config/IniFile.h"
-#include "events/EventNames.h"
+#include "events/EventCatalogue.h"
 
 #include <algorithm>
 
@@ -56,7 +56,7 @@ const EventsModel::EventIndex& EventsModel::entriesFor(std::string_view event) c
     if (found != m_byEvent.end())
         return found->second;
     EventIndex index;
-    index.known = isEventName(event);
+    index.known = findEventKind(event) != nullptr;
     index.byLevel.resize(m_levels.size());
     std::string pattern = "*" + std::string(event);
     for (std::size_t l = 0; l < m_levels.size(); ++l) {

@@ -88,7 +88,7 @@ void FSockJoin(TServerForm& session, const std::string& Nick, const std::string&
     if (added)
         showJoin(session, *window, Nick, Address, Channel);
     const TClones clones = session.CountClones(Address);
-    if (clones.Count > 0 && session.FireEvent("ON CLONES", {Nick, Address, Channel,
+    if (clones.Count > 1 && session.FireEvent("ON CLONES", {Nick, Address, Channel,
                                                             std::to_string(clones.Count) + ":" +
                                                                 clones.Nick}) == EventResult::Gone)
         return;
@@ -113,6 +113,9 @@ void FSockPart(TServerForm& session, const std::string& Nick, const std::string&
         return;
     }
     session.Show(3, NamedColor::clPart, "Parted " + Channel + " ");
+    if (session.FireEvent("ON PARTED", {Nick, Address, Channel, PartMsg}) == EventResult::Gone)
+        return;
+    window = session.FindWindow(Channel);
     if (!window)
         return;
     window->SetParted(true);

@@ -121,6 +121,14 @@ EventResult statusChange(TServerForm& session, TChildForm& window, const ModeSte
     return EventResult::Continue;
 }
 
+// A change a server made, whatever its letters; the server name stands as the nick.
+EventResult offerServerMode(TServerForm& session, const Setter& setter, const std::string& channel,
+                            const std::string& modes) {
+    if (!setter.Nick.empty())
+        return EventResult::Continue;
+    return session.FireEvent("ON SERVERMODE", {setter.Server, setter.Address, channel, modes});
+}
+
 } // namespace
 
 void FSockChanModeIs(TServerForm& session, const std::string& Channel, const std::string& Modes) {
@@ -174,6 +182,7 @@ void FSockChannelMode(TServerForm& session, const std::string& Nick, const std::
     const ChannelModeTypes& types = session.Data().ChannelModes;
     if (!hasParameters(Modes)) {
         applyLetters(*window, Modes, types);
+        (void)offerServerMode(session, setter, Channel, Modes);
         return;
     }
     const std::vector<ModeStep> steps = WalkModes(Modes, types);
@@ -196,11 +205,15 @@ void FSockChannelMode(TServerForm& session, const std::string& Nick, const std::
         if (result == EventResult::Gone)
             return;
     }
-    if (Nick == session.MyNick() || memberChange)
+    if (offerServerMode(session, setter, Channel, Modes) == EventResult::Gone ||
+        Nick == session.MyNick() || memberChange)
         return;
-    (void)session.FireEvent("ON MODE", {Nick, Address, Channel,
-                                        oldModes + ";" + oldKey + ";" + std::to_string(oldLimit) +
-                                            ";" + given.Key + ";" + given.Limit});
+    const std::vector<std::string> parts{oldModes, oldKey, std::to_string(oldLimit), given.Key,
+                                         given.Limit};
+    (void)session.FireEvent(
+        "ON MODE",
+        {Nick, Address, Channel,
+         parts[0] + ";" + parts[1] + ";" + parts[2] + ";" + parts[3] + ";" + parts[4], parts});
 }
 
 } // namespace kelrin

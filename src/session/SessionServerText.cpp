@@ -128,17 +128,20 @@ void FSockPing(TServerForm& session, const std::string&) {
     showPingPong(session);
 }
 
-void FSockCommand(TServerForm& session, const std::string& Command, const std::string&,
-                  const std::string&, const std::string& Content) {
+void FSockCommand(TServerForm& session, const std::string& Command, const std::string& Nick,
+                  const std::string& Address, const std::string& Content) {
     if (Command == "PONG") {
         showPingPong(session);
         return;
     }
     if (Command != "WALLOPS")
         return;
+    const std::string text(stripColon(Content));
+    if (session.FireEvent("ON WALLOPS", {Nick, Address, {}, text}) != EventResult::Continue)
+        return;
     const IniFile profile(session.Profile());
     if (profile.readString("Main", "mw") == "1")
-        session.Show(5, NamedColor::clMedia, "[WALLOPS]: " + std::string(stripColon(Content)));
+        session.Show(5, NamedColor::clMedia, "[WALLOPS]: " + text);
 }
 
 void FSockMOTD(TServerForm& session, const std::string& Content) {

@@ -37,11 +37,13 @@ bool playFound(TServerForm& session, const std::filesystem::path& file, const Ev
     return true;
 }
 
-void reportMissing(TServerForm& session, const std::filesystem::path& folder,
+// False when an entry closed the session.
+bool reportMissing(TServerForm& session, const std::filesystem::path& folder,
                    const SoundRequest& request, const EventValues& values) {
-    if (session.FireEvent("ON NOSOUND", values) == EventResult::Continue &&
-        session.Settings().Media.ShowErrors)
+    const EventResult result = session.FireEvent("ON NOSOUND", values);
+    if (result == EventResult::Continue && session.Settings().Media.ShowErrors)
         session.ShowError("Media file " + folderText(folder) + request.File + " not found");
+    return result != EventResult::Gone;
 }
 
 } // namespace
@@ -61,12 +63,13 @@ void FSockSound(TServerForm& session, const std::string& Nick, const std::string
         return;
     const SoundRequest request = ParseSoundRequest(FileName);
     const std::filesystem::path folder = session.Settings().folders().resolve(media.SoundPath);
-    const EventValues values{Nick, Address, Channel, request.File + " " + request.Text};
+    const EventValues values{
+        Nick, Address, Channel, request.File + " " + request.Text, {request.File, request.Text}};
     if (const auto file = session.SoundFiles().Find(folder, request.File, media.UseSoundex)) {
         if (!playFound(session, *file, values))
             return;
-    } else {
-        reportMissing(session, folder, request, values);
+    } else if (!reportMissing(session, folder, request, values)) {
+        return;
     }
     TChildForm* window = session.FindWindow(Channel);
     if (!window)

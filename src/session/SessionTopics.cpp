@@ -34,7 +34,9 @@ void FSockTopicChange(TServerForm& session, const std::string& channel, const st
     const std::string previous = window->Topic();
     window->SetTopic(Topic);
     window->SetCaption(ShortChannelCaption(channel, window->ModeString(), Topic));
-    if (session.FireEvent("ON TOPIC", {Who, {}, channel, previous + " ENDOFOLDTOPIC " + Topic}) !=
+    if (session.FireEvent(
+            "ON TOPIC",
+            {Who, {}, channel, previous + " ENDOFOLDTOPIC " + Topic, {previous, Topic}}) !=
             EventResult::Continue ||
         session.Settings().Output.HideTopic)
         return;

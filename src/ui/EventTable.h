@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelrin {
 
@@ -11,6 +12,10 @@ struct EventValues {
     std::string Address;
     std::string Window;
     std::string Text;
+    // The parts a joined text was made of, handed separately so that a part holding the
+    // joining text (a topic with " ENDOFOLDTOPIC ", a key with ";") cannot shift the rest:
+    // the event's own identifiers are read from them.
+    std::vector<std::string> Parts = {};
 };
 
 // What became of a happening offered to the events file.

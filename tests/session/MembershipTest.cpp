@@ -37,10 +37,11 @@ TEST_F(MembershipTest, JoinsOfOthersAreListedShownAndOffered) {
     receive({":bob!b@host JOIN :#a", ":carl!b@host JOIN :#a", ":bob!b@host JOIN :#a"});
     EXPECT_EQ(namesIn("#a"), "@me bob carl");
     EXPECT_EQ(shownIn("#a"), (Lines{"2 clJoin bob has joined #a", "2 clJoin carl has joined #a"}));
+    // Clones are two or more nicks at one address: bob alone is none.
     const Lines fired = events.take();
-    EXPECT_EQ(fired[1], "ON CLONES bob|b@host|#a|1:bob");
-    EXPECT_EQ(fired[4], "ON CLONES carl|b@host|#a|2:" + session->CountClones("b@host").Nick);
-    EXPECT_EQ(fired.size(), 9u);
+    EXPECT_EQ(fired[1], "ON JOIN bob|b@host|#a|");
+    EXPECT_EQ(fired[3], "ON CLONES carl|b@host|#a|2:" + session->CountClones("b@host").Nick);
+    EXPECT_EQ(fired.size(), 8u);
 
     // A halting ON ANY hides the join, not the member.
     events.halting = {"ON ANY"};

@@ -48,8 +48,8 @@ TEST_F(WindowTableTest, OwnJoinOpensTheChannelAndAnotherJoinIsShownThere) {
     EXPECT_EQ(sent(), (Lines{"MODE #a"}));
     EXPECT_EQ(session->Data().NamesPending, (Lines{"#A"}));
     EXPECT_EQ(session->Addresses().Find("bob"), "b@host");
-    EXPECT_EQ(events.take(), (Lines{"ON JOINED |u@h|#a|", "ON ANY bob|b@host|#a|",
-                                    "ON CLONES bob|b@host|#a|1:bob", "ON JOIN bob|b@host|#a|"}));
+    EXPECT_EQ(events.take(),
+              (Lines{"ON JOINED |u@h|#a|", "ON ANY bob|b@host|#a|", "ON JOIN bob|b@host|#a|"}));
 }
 
 TEST_F(WindowTableTest, ChannelMembersAreMarkedByTheIgnoreAndNotifyListsAsTheyAreNow) {
