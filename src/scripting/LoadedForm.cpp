@@ -344,7 +344,7 @@ void LoadedForm::collectNames(const FormObject& object) {
 std::vector<Value> LoadedForm::make(script::Engine& engine, const FindProcedure& procedure) {
     m_made.clear();
     m_onCreate = {};
-    Making(*this, engine, procedure).makeForm(*m_text.form);
+    m_form = Making(*this, engine, procedure).makeForm(*m_text.form);
     if (m_text.leftOut > 0)
         error(0, "More than " + std::to_string(m_text.objects) +
                      " objects: " + std::to_string(m_text.leftOut) + " left out");
@@ -362,12 +362,12 @@ std::vector<Value> LoadedForm::make(script::Engine& engine, const FindProcedure&
 
 // OnCreate runs as the unit starts, before its initialization and Main.
 void LoadedForm::made(script::Engine& engine) {
-    if (m_onCreate.kind() != script::ValueKind::Routine || m_made.empty())
+    if (m_onCreate.kind() != script::ValueKind::Routine)
         return;
     const script::Routine& routine = *m_onCreate.routine();
     std::vector<Value> args;
     if (engine.paramCount(routine) == 1)
-        args.push_back(m_made.front().value);
+        args.push_back(m_form);
     const script::CallResult result = engine.call(routine, std::move(args));
     if (!result.ok() && result.outcome != script::CallResult::Outcome::Cancelled)
         if (ScriptHost* host = m_module.Host())

@@ -23,8 +23,10 @@ public:
     LoadedForm(TScriptMod& module, std::string file, FormText text);
 
     const std::vector<std::string>& names() const override { return m_names; }
+    const std::string& formClass() const override { return m_text.form->className; }
     std::vector<script::Value> make(script::Engine& engine,
                                     const FindProcedure& procedure) override;
+    script::Value form() const override { return m_form; }
     void made(script::Engine& engine) override;
 
 private:
@@ -50,6 +52,7 @@ private:
     FormText m_text;
     std::vector<std::string> m_names;
     std::vector<Made> m_made;
+    script::Value m_form;
     script::Value m_onCreate;
 };
 

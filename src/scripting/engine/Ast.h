@@ -3,6 +3,7 @@
 #include "scripting/engine/Runtime.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -187,6 +188,14 @@ struct CastExpr : Expr {
     ExprPtr operand;
     Value eval(Frame& frame) const override;
     bool assignable() const override { return false; }
+};
+
+// TForm1.Create(Owner) of the class a unit declares for its form: the form made again from
+// its form text; the unit's variables and Self name the new one.
+struct FormCreateExpr : Expr {
+    std::function<Value()> make;
+    ExprPtr owner; // evaluated, as Create takes one, and not kept
+    Value eval(Frame& frame) const override;
 };
 
 struct IsExpr : Expr {

@@ -160,6 +160,17 @@ Value CastExpr::eval(Frame& frame) const {
     return value;
 }
 
+Value FormCreateExpr::eval(Frame& frame) const {
+    if (owner)
+        evalAt(*owner, frame);
+    try {
+        return make();
+    } catch (RuntimeError& error) {
+        error.placeAt(at);
+        throw;
+    }
+}
+
 Value IsExpr::eval(Frame& frame) const {
     const Value value = evalAt(*operand, frame);
     const ScriptObject* object = value.object();

@@ -46,6 +46,7 @@ const std::unordered_map<std::string_view, Tok, HashIgnoreCase, EqualIgnoreCase>
         {
             {"and", Tok::And},
             {"array", Tok::Array},
+            {"as", Tok::As},
             {"begin", Tok::Begin},
             {"case", Tok::Case},
             {"const", Tok::Const},

@@ -41,6 +41,7 @@ enum class Tok : std::uint8_t {
     // Reserved words.
     And,
     Array,
+    As,
     Begin,
     Case,
     Const,

@@ -28,7 +28,8 @@ constexpr std::array<BuiltinType, 31> kBuiltinTypes = {{
 
 bool isDirective(std::string_view word) {
     for (std::string_view directive :
-         {"forward", "overload", "stdcall", "register", "cdecl", "pascal", "safecall"}) {
+         {"forward", "overload", "stdcall", "register", "cdecl", "pascal", "safecall", "virtual",
+          "override", "dynamic", "reintroduce"}) {
         if (equalsIgnoreCase(word, directive))
             return true;
     }
@@ -100,16 +101,19 @@ void Parser::parseVarSection() {
         }
         expect(Tok::Semicolon, ";");
         for (const auto& [name, at] : names) {
-            if (m_scope) {
+            if (m_scope)
                 m_scope->routine->initial[addLocal(name, type.type, at)] = start;
-                continue;
-            }
-            const auto slot = static_cast<std::uint32_t>(m_context.rt.globals().size());
-            m_context.rt.globals().push_back(start);
-            m_context.rt.globalTypes().push_back(type.type);
-            declare(m_unit->symbols, name, Symbol::global(type.type, slot), at);
+            else
+                declareGlobal(name, type.type, start, at);
         }
     }
+}
+
+void Parser::declareGlobal(const std::string& name, Type type, Value start, Position at) {
+    const auto slot = static_cast<std::uint32_t>(m_context.rt.globals().size());
+    m_context.rt.globals().push_back(std::move(start));
+    m_context.rt.globalTypes().push_back(type);
+    declare(m_unit->symbols, name, Symbol::global(type, slot), at);
 }
 
 void Parser::parseTypeSection() {
@@ -117,12 +121,82 @@ void Parser::parseTypeSection() {
     while (is(Tok::Identifier)) {
         const std::string name = identifier();
         expect(Tok::Equal, "=");
+        if (is(Tok::Identifier) && equalsIgnoreCase(tok().text, "class") && !m_scope) {
+            parseClass(name);
+            continue;
+        }
         if (is(Tok::Identifier) &&
             (equalsIgnoreCase(tok().text, "class") || equalsIgnoreCase(tok().text, "record")))
             fail("Declaring a " + toLowerAscii(tok().text) + " is not supported", tok().at);
         m_types[name] = parseType();
         expect(Tok::Semicolon, ";");
     }
+}
+
+// "class(TForm) fields and method headings end;": the class of a form of the unit's form
+// text. Its Self is a hidden variable the form fills.
+void Parser::parseClass(const std::string& name) {
+    const Position at = tok().at;
+    accept(Tok::Identifier);
+    if (!accept(Tok::LParen))
+        fail("A declared class names the class of its form: class(TForm)", at);
+    const Position baseAt = tok().at;
+    const std::string baseName = identifier();
+    expect(Tok::RParen, ")");
+    FormClass type;
+    type.name = name;
+    type.at = at;
+    type.base = m_context.library.findClass(baseName);
+    if (!type.base)
+        fail("Unknown class '" + baseName + "'", baseAt);
+    if (m_types.contains(name) || m_formClasses.contains(name))
+        fail("Identifier redeclared: '" + name + "'", at);
+    type.selfSlot = static_cast<std::uint32_t>(m_context.rt.globals().size());
+    m_context.rt.globals().emplace_back();
+    m_context.rt.globalTypes().push_back(Type::Object);
+    m_types[name] = {Type::Object, type.base};
+    parseFields(m_formClasses.emplace(name, std::move(type)).first->second);
+    expect(Tok::Semicolon, ";");
+}
+
+void Parser::parseFields(FormClass& type) {
+    while (!accept(Tok::EndKw)) {
+        if (is(Tok::Procedure) || is(Tok::Function)) {
+            const bool isFunction = is(Tok::Function);
+            accept(tok().kind);
+            type.members[tok().text] = true;
+            parseRoutine(isFunction, true);
+            continue;
+        }
+        const Position at = tok().at;
+        const std::string word = identifier();
+        if (equalsIgnoreCase(word, "private") || equalsIgnoreCase(word, "protected") ||
+            equalsIgnoreCase(word, "public") || equalsIgnoreCase(word, "published"))
+            continue;
+        if (equalsIgnoreCase(word, "constructor") || equalsIgnoreCase(word, "destructor") ||
+            equalsIgnoreCase(word, "property") || equalsIgnoreCase(word, "class"))
+            fail("A declared class has fields and procedures only, not a " + toLowerAscii(word),
+                 at);
+        std::vector<std::pair<std::string, Position>> names{{word, at}};
+        while (accept(Tok::Comma)) {
+            const Position nameAt = tok().at;
+            names.emplace_back(identifier(), nameAt);
+        }
+        expect(Tok::Colon, ":");
+        const TypeRef fieldType = parseType();
+        expect(Tok::Semicolon, ";");
+        for (const auto& [name, nameAt] : names) {
+            declareGlobal(name, fieldType.type, defaultOf(fieldType.type), nameAt);
+            type.members[name] = true;
+        }
+    }
+}
+
+// A class the unit declares hides one of the library of that name.
+const ClassInfo* Parser::classNamed(std::string_view name) const {
+    if (auto declared = m_formClasses.find(name); declared != m_formClasses.end())
+        return declared->second.base;
+    return m_context.library.findClass(name);
 }
 
 TypeRef Parser::parseType() {
@@ -180,10 +254,21 @@ std::vector<std::pair<std::string, Param>> Parser::parseParams() {
 void Parser::parseRoutine(bool isFunction, bool headerOnly) {
     if (m_scope)
         fail("Nested routines are not supported", tok().at);
-    const Position at = tok().at;
-    const std::string name = identifier();
-    if (is(Tok::Dot))
-        fail("Methods of classes are not supported", tok().at);
+    Position at = tok().at;
+    std::string name = identifier();
+    const FormClass* self = nullptr;
+    if (is(Tok::Dot)) {
+        auto type = m_formClasses.find(name);
+        if (type == m_formClasses.end() || headerOnly)
+            fail("Class '" + name + "' is not declared in this unit", at);
+        accept(Tok::Dot);
+        at = tok().at;
+        name = identifier();
+        if (!type->second.members.contains(name) || !m_unit->symbols.contains(name) ||
+            m_unit->symbols.at(name).kind != Symbol::Kind::Routine)
+            fail("Method '" + name + "' is not declared in " + type->first, at);
+        self = &type->second;
+    }
     const bool hasParams = is(Tok::LParen);
     std::vector<std::pair<std::string, Param>> params;
     if (hasParams)
@@ -235,6 +320,7 @@ void Parser::parseRoutine(bool isFunction, bool headerOnly) {
 
     Scope scope;
     scope.routine = routine;
+    scope.self = self;
     for (std::uint32_t slot = 0; slot < routine->params.size(); ++slot) {
         const Param& param = routine->params[slot];
         declare(scope.locals, routine->paramNames[slot],

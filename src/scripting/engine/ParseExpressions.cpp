@@ -73,7 +73,7 @@ ExprPtr Parser::parseExpression() {
         node->operand = std::move(left);
         const Position typeAt = tok().at;
         const std::string name = identifier();
-        node->type = m_context.library.findClass(name);
+        node->type = classNamed(name);
         if (!node->type)
             fail("Unknown class '" + name + "'", typeAt);
         return node;
@@ -91,14 +91,28 @@ ExprPtr Parser::parseSimple() {
     return left;
 }
 
+// "x as TButton" is a checked cast, at the level of the multiplying operators.
 ExprPtr Parser::parseTerm() {
     ExprPtr left = parseFactor();
-    while (const BinaryToken* multiplying = find(kMultiplying, tok().kind)) {
+    for (;;) {
         const Position at = tok().at;
+        if (accept(Tok::As)) {
+            auto cast = made<CastExpr>(at);
+            const Position typeAt = tok().at;
+            const std::string name = identifier();
+            cast->type = classNamed(name);
+            if (!cast->type)
+                fail("Unknown class '" + name + "'", typeAt);
+            cast->operand = std::move(left);
+            left = std::move(cast);
+            continue;
+        }
+        const BinaryToken* multiplying = find(kMultiplying, tok().kind);
+        if (!multiplying)
+            return left;
         accept(tok().kind);
         left = binary(multiplying->op, std::move(left), parseFactor(), at);
     }
-    return left;
 }
 
 ExprPtr Parser::parseFactor() {
@@ -165,7 +179,7 @@ ExprPtr Parser::parsePrimary(bool statement) {
         accept(Tok::LParen);
         ExprPtr inner = parseExpression();
         expect(Tok::RParen, ")");
-        return inner;
+        return parseSelectors(std::move(inner));
     }
     case Tok::LBracket: {
         accept(Tok::LBracket);
@@ -189,7 +203,11 @@ ExprPtr Parser::parsePrimary(bool statement) {
 ExprPtr Parser::parseDesignator(bool statement) {
     const Position at = tok().at;
     const std::string name = identifier();
-    ExprPtr base = parseName(name, at, statement);
+    return parseSelectors(parseName(name, at, statement));
+}
+
+// What follows a name or a parenthesized expression: .Member, .Method(args), [index].
+ExprPtr Parser::parseSelectors(ExprPtr base) {
     for (;;) {
         const Position partAt = tok().at;
         if (accept(Tok::Dot)) {
@@ -224,6 +242,18 @@ ExprPtr Parser::parseDesignator(bool statement) {
 // What a name stands for, looked up in the routine, the unit, the units it uses and the
 // host's library, in that order.
 ExprPtr Parser::parseName(const std::string& name, Position at, bool statement) {
+    // In a method, Self and the members of the form's class come before the unit's names.
+    if (const FormClass* self = m_scope ? m_scope->self : nullptr;
+        self && !m_scope->locals.contains(name)) {
+        if (equalsIgnoreCase(name, "Self")) {
+            auto node = made<GlobalExpr>(at);
+            node->slot = self->selfSlot;
+            node->type = Type::Object;
+            return node;
+        }
+        if (!self->members.contains(name) && self->base->find(name))
+            return parseSelfMember(name, at);
+    }
     const std::optional<Symbol> symbol = lookup(name);
     if (!symbol) {
         if (equalsIgnoreCase(name, "true") || equalsIgnoreCase(name, "false"))
@@ -260,6 +290,8 @@ ExprPtr Parser::parseName(const std::string& name, Position at, bool statement) 
         }
         }
     }
+    if (auto declared = m_formClasses.find(name); declared != m_formClasses.end())
+        return parseFormClass(declared->second, at);
     if (const Library::Entry* entry = m_context.library.find(name)) {
         switch (entry->kind) {
         case Library::Entry::Kind::Function:
@@ -299,6 +331,52 @@ ExprPtr Parser::parseName(const std::string& name, Position at, bool statement) 
     deferred->statement = statement || is(Tok::Dot) || is(Tok::LBracket);
     m_deferred.push_back(deferred.get());
     return deferred;
+}
+
+// A member of the form a method runs on, named without Self.
+ExprPtr Parser::parseSelfMember(const std::string& name, Position at) {
+    auto self = made<GlobalExpr>(at);
+    self->slot = m_scope->self->selfSlot;
+    self->type = Type::Object;
+    auto member = made<MemberExpr>(at);
+    member->object = std::move(self);
+    member->name = name;
+    if (is(Tok::LParen)) {
+        member->args = parseArgs();
+        member->hasArgs = true;
+    } else if (accept(Tok::LBracket)) {
+        do {
+            member->args.push_back(parseExpression());
+        } while (accept(Tok::Comma));
+        expect(Tok::RBracket, "]");
+        member->hasArgs = true;
+    }
+    return member;
+}
+
+// A declared form class: a cast, TForm1(Sender), or TForm1.Create(Owner).
+ExprPtr Parser::parseFormClass(const FormClass& type, Position at) {
+    if (accept(Tok::LParen)) {
+        auto cast = made<CastExpr>(at);
+        cast->type = type.base;
+        cast->operand = parseExpression();
+        expect(Tok::RParen, ")");
+        return cast;
+    }
+    expect(Tok::Dot, ".");
+    const Position memberAt = tok().at;
+    if (!equalsIgnoreCase(identifier(), "Create"))
+        fail(type.name + " has no class method but Create", memberAt);
+    auto create = made<FormCreateExpr>(memberAt);
+    if (is(Tok::LParen)) {
+        Exprs args = parseArgs();
+        if (args.size() > 1)
+            fail("Too many actual parameters", memberAt);
+        if (!args.empty())
+            create->owner = std::move(args[0]);
+    }
+    m_formCreates.emplace_back(create.get(), &type);
+    return create;
 }
 
 // Quoted text and #codes, with any parameter references inside joined in as values.

@@ -156,6 +156,17 @@ void Parser::resolveDeferred() {
         if (symbol.kind == Symbol::Kind::Routine && !symbol.routine->defined)
             fail("Unsatisfied forward declaration: '" + name + "'", symbol.routine->at);
     }
+    for (const auto& [name, type] : m_formClasses) {
+        if (!type.form)
+            fail("Class '" + name + "' has no form: a unit declares a class for the form of " +
+                     "its form text ({$R *.dfm})",
+                 type.at);
+    }
+    for (const auto& [create, type] : m_formCreates) {
+        create->make = [remake = m_context.remakeForm, unit = m_unit.get(), form = *type->form] {
+            return remake(*unit, form);
+        };
+    }
 }
 
 namespace {
@@ -219,6 +230,12 @@ void Parser::useForm(const std::string& file, Position at) {
         } else {
             fail("Identifier redeclared: '" + name + "'", at);
         }
+    }
+    if (auto type = m_formClasses.find(bound.form->formClass()); type != m_formClasses.end()) {
+        if (type->second.form)
+            fail("Class '" + type->first + "' has a form already", at);
+        type->second.form = m_unit->forms.size();
+        bound.selfSlot = type->second.selfSlot;
     }
     m_unit->forms.push_back(std::move(bound));
 }

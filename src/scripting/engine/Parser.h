@@ -23,6 +23,20 @@ struct ParseContext {
     std::function<const Unit*(std::string_view name, Position at)> useUnit;
     // The form text of a "{$R file.dfm}"; a CompileError when there is none.
     std::function<std::unique_ptr<UnitForm>(std::string_view file, Position at)> useForm;
+    // Makes a unit's form again (TForm1.Create); the form.
+    std::function<Value(Unit& unit, std::size_t form)> remakeForm;
+};
+
+// A class a unit declares for the form of its form text: TForm1 = class(TForm), its fields
+// (the form's objects, variables of the unit) and methods (procedures of the unit that run
+// with Self, the form, whose members they name without it).
+struct FormClass {
+    std::string name;
+    const ClassInfo* base = nullptr;
+    std::uint32_t selfSlot = 0;
+    Position at;
+    std::unordered_map<std::string, bool, HashIgnoreCase, EqualIgnoreCase> members;
+    std::optional<std::size_t> form; // in the unit's forms
 };
 
 // A declared type: a value type, or a host class.
@@ -44,6 +58,7 @@ private:
     struct Scope {
         Routine* routine = nullptr;
         SymbolTable locals;
+        const FormClass* self = nullptr; // a method's class
     };
 
     // Tokens.
@@ -62,6 +77,10 @@ private:
     void parseConstSection();
     void parseVarSection();
     void parseTypeSection();
+    void parseClass(const std::string& name);
+    void parseFields(FormClass& type);
+    void declareGlobal(const std::string& name, Type type, Value start, Position at);
+    const ClassInfo* classNamed(std::string_view name) const;
     TypeRef parseType();
     void parseRoutine(bool isFunction, bool headerOnly);
     std::vector<std::pair<std::string, Param>> parseParams();
@@ -97,7 +116,10 @@ private:
     ExprPtr parseFactor();
     ExprPtr parsePrimary(bool statement);
     ExprPtr parseDesignator(bool statement);
+    ExprPtr parseSelectors(ExprPtr base);
     ExprPtr parseName(const std::string& name, Position at, bool statement);
+    ExprPtr parseSelfMember(const std::string& name, Position at);
+    ExprPtr parseFormClass(const FormClass& type, Position at);
     ExprPtr parseStringLiteral(const Token& token);
     std::vector<SetElement> parseSetElements();
     Exprs parseArgs();
@@ -119,6 +141,8 @@ private:
     Scope* m_scope = nullptr;
     std::unordered_map<std::string, TypeRef, HashIgnoreCase, EqualIgnoreCase> m_types;
     std::vector<DeferredExpr*> m_deferred;
+    std::unordered_map<std::string, FormClass, HashIgnoreCase, EqualIgnoreCase> m_formClasses;
+    std::vector<std::pair<FormCreateExpr*, const FormClass*>> m_formCreates;
     int m_loops = 0;
     bool m_interface = false;
 };

@@ -19,6 +19,7 @@ struct Engine::State {
     const Unit* useUnit(std::string_view name, Position at);
     std::unique_ptr<UnitForm> useForm(std::string_view file, Position at);
     void makeForm(Engine& engine, const Unit& unit, UnitFormSlots& bound);
+    Value remakeForm(Unit& unit, std::size_t form);
 
     const Library& library;
     EngineHost& host;
@@ -34,9 +35,12 @@ struct Engine::State {
 const Unit* Engine::State::loadUnit(std::string_view name, std::string_view source) {
     const auto index = static_cast<std::uint16_t>(unitNames.size());
     unitNames.emplace_back(name);
-    ParseContext context{rt, library, routines,
+    ParseContext context{rt,
+                         library,
+                         routines,
                          [this](std::string_view used, Position at) { return useUnit(used, at); },
-                         [this](std::string_view file, Position at) { return useForm(file, at); }};
+                         [this](std::string_view file, Position at) { return useForm(file, at); },
+                         [this](Unit& unit, std::size_t form) { return remakeForm(unit, form); }};
     Parser parser(context, source, index);
     units.push_back(parser.parseUnit());
     return units.back().get();
@@ -82,11 +86,18 @@ void Engine::State::makeForm(Engine& engine, const Unit& unit, UnitFormSlots& bo
             const std::uint32_t slot = bound.slots[i];
             rt.globals()[slot] = convert(std::move(values[i]), rt.globalTypes()[slot]);
         }
+        if (bound.selfSlot)
+            rt.globals()[*bound.selfSlot] = bound.form->form();
         bound.form->made(engine);
     } catch (RuntimeError& error) {
         error.placeAt(bound.at);
         throw;
     }
+}
+
+Value Engine::State::remakeForm(Unit& unit, std::size_t form) {
+    makeForm(rt.engine(), unit, unit.forms[form]);
+    return unit.forms[form].form->form();
 }
 
 UnitFormText EngineHost::unitForm(std::string_view file) {

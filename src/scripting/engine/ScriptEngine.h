@@ -37,9 +37,13 @@ public:
     virtual ~UnitForm() = default;
     // The names of the form's objects, the form's own first.
     virtual const std::vector<std::string>& names() const = 0;
+    // The class the form text gives the form ("TForm1"), which the unit may declare.
+    virtual const std::string& formClass() const = 0;
     // Makes the form: one value per name, nil for an object it could not make. Its event
     // properties name procedures of the unit, found through procedure.
     virtual std::vector<Value> make(Engine& engine, const FindProcedure& procedure) = 0;
+    // The form make made last (Self of its class's methods).
+    virtual Value form() const = 0;
     // The variables hold the form now: what runs as a form is made runs here.
     virtual void made(Engine&) {}
 };

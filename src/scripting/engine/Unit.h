@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -55,6 +56,8 @@ struct UnitFormSlots {
     std::unique_ptr<UnitForm> form;
     std::vector<std::uint32_t> slots;
     Position at;
+    // The hidden variable Self of the methods of the form's class, when the unit declares it.
+    std::optional<std::uint32_t> selfSlot;
 };
 
 // A parsed unit or program: its names, the units it uses, its forms and its statement parts.
